@@ -1,0 +1,34 @@
+#include <cstdio>
+
+#include "app/Boot.h"
+#include "app/Commands.h"
+
+namespace lockwise::app {
+
+int RunPlay(const std::vector<std::string>& args) {
+  RunArgs run;
+  std::vector<std::string> positional;
+  if (std::string e = ParseRunArgs(args, run, positional); !e.empty() || !positional.empty()) {
+    std::fprintf(stderr, "lockwise play: %s\n",
+                 e.empty() ? ("unexpected argument " + positional[0]).c_str() : e.c_str());
+    return 2;
+  }
+  std::string error;
+  auto engine = Boot(run, error);
+  if (!engine) {
+    std::fprintf(stderr, "lockwise: %s\n", error.c_str());
+    return 1;
+  }
+  const std::string scene = run.scene.empty() ? DefaultFirstScene() : run.scene;
+  if (engine::Status s = engine->Start(scene); !s.ok()) {
+    std::fprintf(stderr, "lockwise: %s\n", s.message().c_str());
+    return 1;
+  }
+  if (engine::Status s = engine->Run({run.frames, {}}); !s.ok()) {
+    std::fprintf(stderr, "lockwise: %s\n", s.message().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lockwise::app

@@ -1,0 +1,47 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/ResourceLoaders.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+
+  RegisterResourceLoaders();
+  Resources::RegisterLoader<Material>([](std::string_view path) -> Result<std::shared_ptr<Material>> {
+    if (auto m = Material::Find(path)) return m;
+    return Status::Error("Resources: no material \"" + std::string(path) + "\"");
+  });
+
+  RegisterEnum<Camera::ClearFlags>("CameraClearFlags", {{"SolidColor", Camera::ClearFlags::SolidColor},
+                                                        {"Depth", Camera::ClearFlags::Depth},
+                                                        {"Nothing", Camera::ClearFlags::Nothing}});
+  RegisterComponent<Camera>("Camera")
+      .Field("orthographic", &Camera::m_orthographic)
+      .Field("orthographicSize", &Camera::m_orthographicSize)
+      .Field("nearClipPlane", &Camera::m_nearClipPlane)
+      .Field("farClipPlane", &Camera::m_farClipPlane)
+      .Field("depth", &Camera::m_depth)
+      .Field("backgroundColor", &Camera::m_backgroundColor)
+      .Field("clearFlags", &Camera::m_clearFlags);
+
+  RegisterComponent<Renderer>("Renderer")
+      .Field("sortingLayer", &Renderer::m_sortingLayerName)
+      .Field("sortingOrder", &Renderer::m_sortingOrder)
+      .Field("material", &Renderer::m_material);
+  RegisterComponent<SpriteRenderer, Renderer>("SpriteRenderer")
+      .Field("sprite", &SpriteRenderer::m_sprite)
+      .Field("color", &SpriteRenderer::m_color)
+      .Field("flipX", &SpriteRenderer::m_flipX)
+      .Field("flipY", &SpriteRenderer::m_flipY);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A component lives on a GameObject and receives the lifecycle hooks while it is
+// enabled and its object is active in the hierarchy.
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RoutineSet;
+
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  GameObject* gameObject() const { return m_gameObject; }
+  Transform* transform() const;
+  const std::string& tag() const;
+
+  bool enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return m_hooksEnabled; }
+
+  // Update order: lower values run first; equal values run in creation order.
+  int executionOrder() const { return m_executionOrder; }
+
+  template <class T> T* GetComponent() const;
+
+  // Routines this component hosts; created on first use.
+  RoutineSet& routines();
+  bool HasRoutines() const { return m_routines != nullptr; }
+
+ protected:
+  friend class GameObject;
+  friend class World;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  void SetExecutionOrder(int order) { m_executionOrder = order; }
+
+ private:
+  GameObject* m_gameObject = nullptr;
+  RoutineSet* m_routines = nullptr;
+  int m_executionOrder = 0;
+  bool m_enabled = true;
+  bool m_hooksEnabled = false;  // OnEnable ran and OnDisable has not
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_inUpdateList = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,385 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/RoutineSet.h"
+
+namespace engine {
+namespace {
+
+bool UpdateBefore(const Component* a, const Component* b) {
+  if (a->executionOrder() != b->executionOrder())
+    return a->executionOrder() < b->executionOrder();
+  return a->creationIndex() < b->creationIndex();
+}
+
+void NullOut(std::vector<Component*>& list, Component* c) {
+  auto it = std::find(list.begin(), list.end(), c);
+  if (it != list.end()) *it = nullptr;
+}
+
+}  // namespace
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+World::World()
+    : m_active(std::make_unique<Scene>("Untitled", m_nextSceneHandle++)),
+      m_persistent(std::make_unique<Scene>("DontDestroyOnLoad", m_nextSceneHandle++)) {
+  m_live.reserve(1024);
+  m_destroyQueue.reserve(64);
+}
+
+void World::Reset() {
+  for (Scene* s : {m_active.get(), m_persistent.get()}) {
+    for (auto& root : s->m_roots) CallDestroyHooks(*root);
+  }
+  auto oldActive = std::move(m_active);
+  auto oldPersistent = std::move(m_persistent);
+  m_active = std::make_unique<Scene>("Untitled", m_nextSceneHandle++);
+  m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", m_nextSceneHandle++);
+  oldActive.reset();
+  oldPersistent.reset();
+  m_live.clear();
+  m_toAdd.clear();
+  m_toStart.clear();
+  m_destroyQueue.clear();
+  m_sceneListeners.clear();
+}
+
+Scene* World::BeginSceneReplace(std::string name) {
+  for (auto& root : m_active->m_roots) CallDestroyHooks(*root);
+  auto old = std::move(m_active);
+  m_active = std::make_unique<Scene>(std::move(name), m_nextSceneHandle++);
+  old.reset();
+  return m_active.get();
+}
+
+void World::FinishSceneReplace(const std::string& previousName) {
+  // Listeners may add or remove listeners: walk a copy.
+  auto listeners = m_sceneListeners;
+  for (auto& [id, fn] : listeners) fn(previousName, *m_active);
+}
+
+int World::AddSceneChangedListener(SceneChangedListener listener) {
+  m_sceneListeners.emplace_back(m_nextListenerId, std::move(listener));
+  return m_nextListenerId++;
+}
+
+void World::RemoveSceneChangedListener(int id) {
+  std::erase_if(m_sceneListeners, [id](const auto& p) { return p.first == id; });
+}
+
+GameObject* World::AddRoot(std::unique_ptr<GameObject> root, Scene* scene) {
+  assert(root && !root->m_parent && !root->m_scene);
+  Scene* target = scene ? scene : m_active.get();
+  GameObject* raw = root.get();
+  raw->m_scene = target;
+  target->m_roots.push_back(std::move(root));
+  RefreshActive(*raw);
+  return raw;
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  GameObject* root = go->transform()->root()->gameObject();
+  Scene* from = root->m_scene;
+  if (!from || from == m_persistent.get()) return;
+  auto it = std::find_if(from->m_roots.begin(), from->m_roots.end(),
+                         [&](const auto& p) { return p.get() == root; });
+  assert(it != from->m_roots.end());
+  root->m_scene = m_persistent.get();
+  m_persistent->m_roots.push_back(std::move(*it));
+  from->m_roots.erase(it);
+}
+
+// ---- activation ------------------------------------------------------------
+
+void World::RefreshActive(GameObject& go) {
+  const bool placed = go.scene() != nullptr;
+  const bool parentActive = go.m_parent ? go.m_parent->m_activeInHierarchy : true;
+  const bool active = placed && go.m_activeSelf && parentActive && !go.m_destroyRequested;
+  const bool changed = active != go.m_activeInHierarchy;
+  go.m_activeInHierarchy = active;
+  if (!changed && !active) return;
+  Ref<GameObject> self(&go);
+  // Hooks may add components or children: index, never iterators.
+  for (size_t i = 0; i < go.m_components.size(); ++i) {
+    RefreshComponent(*go.m_components[i]);
+    if (!self) return;
+  }
+  if (!changed) return;
+  if (!active) {
+    for (size_t i = 0; i < go.m_components.size(); ++i)
+      if (go.m_components[i]->m_routines) go.m_components[i]->m_routines->StopAll();
+  }
+  for (size_t i = 0; i < go.m_children.size(); ++i) {
+    RefreshActive(*go.m_children[i]);
+    if (!self) return;
+  }
+}
+
+void World::RefreshComponent(Component& c) {
+  GameObject& go = *c.m_gameObject;
+  Ref<Component> self(&c);
+  if (go.m_activeInHierarchy && !c.m_awoken) {
+    c.m_awoken = true;
+    c.Awake();
+    if (!self) return;
+  }
+  const bool want = go.m_activeInHierarchy && c.m_enabled && !c.m_destroyRequested;
+  if (want && !c.m_hooksEnabled) {
+    Activate(c);
+  } else if (!want && c.m_hooksEnabled) {
+    Deactivate(c);
+  }
+}
+
+void World::Activate(Component& c) {
+  c.m_hooksEnabled = true;
+  if (!c.m_started) m_toStart.push_back(&c);
+  c.m_inUpdateList = true;
+  if (m_walking) {
+    m_toAdd.push_back(&c);
+  } else {
+    auto it = std::lower_bound(m_live.begin(), m_live.end(), &c,
+                               [](const Component* a, const Component* b) {
+                                 return a && UpdateBefore(a, b);
+                               });
+    m_live.insert(it, &c);
+  }
+  c.OnEnable();
+}
+
+void World::Deactivate(Component& c) {
+  c.m_hooksEnabled = false;
+  RemoveFromLists(c);
+  c.OnDisable();
+}
+
+void World::RemoveFromLists(Component& c) {
+  if (!c.m_inUpdateList) return;
+  c.m_inUpdateList = false;
+  // During a walk the entry becomes null and is compacted after the walk.
+  auto it = std::find(m_live.begin(), m_live.end(), &c);
+  if (it != m_live.end()) {
+    if (m_walking) {
+      *it = nullptr;
+      m_liveDirty = true;
+    } else {
+      m_live.erase(it);
+    }
+  }
+  NullOut(m_toAdd, &c);
+  NullOut(m_toStart, &c);
+}
+
+void World::MergePending() {
+  if (m_liveDirty) {
+    std::erase(m_live, nullptr);
+    m_liveDirty = false;
+  }
+  if (m_toAdd.empty()) return;
+  for (Component* c : m_toAdd) {
+    if (!c || !c->m_inUpdateList) continue;
+    auto it = std::lower_bound(m_live.begin(), m_live.end(), c, UpdateBefore);
+    m_live.insert(it, c);
+  }
+  m_toAdd.clear();
+}
+
+// ---- per-frame phases --------------------------------------------------------
+
+void World::RunStarts() {
+  std::vector<Component*> batch;
+  while (!m_toStart.empty()) {
+    batch.swap(m_toStart);
+    for (Component* c : batch) {
+      if (!c || c->m_started || !c->m_hooksEnabled) continue;
+      c->m_started = true;
+      c->Start();
+    }
+    batch.clear();
+  }
+}
+
+void World::RunUpdates() {
+  MergePending();
+  m_walking = true;
+  for (size_t i = 0; i < m_live.size(); ++i) {
+    Component* c = m_live[i];
+    if (c && c->m_started) c->Update();
+  }
+  m_walking = false;
+  MergePending();
+}
+
+void World::RunLateUpdates() {
+  MergePending();
+  m_walking = true;
+  for (size_t i = 0; i < m_live.size(); ++i) {
+    Component* c = m_live[i];
+    if (c && c->m_started) c->LateUpdate();
+  }
+  m_walking = false;
+  MergePending();
+}
+
+void World::NotifyPause(bool paused) {
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::NotifyFocus(bool focused) {
+  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::NotifyQuit() {
+  ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::ForEachLive(const std::function<void(Component&)>& fn) {
+  MergePending();
+  m_walking = true;
+  for (size_t i = 0; i < m_live.size(); ++i)
+    if (Component* c = m_live[i]) fn(*c);
+  m_walking = false;
+  MergePending();
+}
+
+// ---- destruction -----------------------------------------------------------
+
+void World::Destroy(Object* object) {
+  if (!object || object->m_destroyRequested) return;
+  object->m_destroyRequested = true;
+  m_destroyQueue.emplace_back(object);
+}
+
+void World::FlushDestroyed() {
+  while (!m_destroyQueue.empty()) {
+    m_flushing.swap(m_destroyQueue);
+    for (const Ref<Object>& ref : m_flushing) {
+      Object* o = ref.Get();
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyNow(*go);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(*c);
+      else
+        delete o;  // assets queued for destruction are owned by the caller
+    }
+    m_flushing.clear();
+  }
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object) return;
+  object->m_destroyRequested = true;
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    DestroyNow(*go);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    DestroyComponentNow(*c);
+}
+
+void World::CallDestroyHooks(GameObject& go) {
+  go.m_destroyRequested = true;
+  Ref<GameObject> self(&go);
+  for (size_t i = 0; i < go.m_components.size() && self; ++i) {
+    Component& c = *go.m_components[i];
+    c.m_destroyRequested = true;
+    if (c.m_routines) c.m_routines->StopAll();
+    if (c.m_hooksEnabled) Deactivate(c);
+    RemoveFromLists(c);
+    if (c.m_awoken) {
+      c.m_awoken = false;
+      c.OnDestroy();
+    }
+  }
+  if (!self) return;
+  go.m_activeInHierarchy = false;
+  for (size_t i = 0; i < go.m_children.size(); ++i) CallDestroyHooks(*go.m_children[i]);
+}
+
+void World::DestroyNow(GameObject& go) {
+  Ref<GameObject> self(&go);
+  CallDestroyHooks(go);
+  if (!self) return;
+  // Detach from the owner and free the tree.
+  std::vector<std::unique_ptr<GameObject>>* owner = nullptr;
+  if (go.m_parent)
+    owner = &go.m_parent->m_children;
+  else if (go.m_scene)
+    owner = &go.m_scene->m_roots;
+  if (!owner) return;
+  auto it = std::find_if(owner->begin(), owner->end(),
+                         [&](const auto& p) { return p.get() == &go; });
+  if (it == owner->end()) return;
+  std::unique_ptr<GameObject> doomed = std::move(*it);
+  owner->erase(it);
+  doomed.reset();
+}
+
+void World::DestroyComponentNow(Component& c) {
+  GameObject& go = *c.m_gameObject;
+  assert(&c != go.m_transform && "a Transform goes with its object");
+  if (&c == go.m_transform) return;
+  Ref<Component> self(&c);
+  if (c.m_routines) c.m_routines->StopAll();
+  if (c.m_hooksEnabled) Deactivate(c);
+  RemoveFromLists(c);
+  if (self && c.m_awoken) {
+    c.m_awoken = false;
+    c.OnDestroy();
+  }
+  if (!self) return;
+  auto it = std::find_if(go.m_components.begin(), go.m_components.end(),
+                         [&](const auto& p) { return p.get() == &c; });
+  if (it != go.m_components.end()) go.m_components.erase(it);
+}
+
+// ---- finding -----------------------------------------------------------------
+
+void World::ForEachActive(const std::function<bool(GameObject&)>& visit) const {
+  std::function<bool(GameObject&)> walk = [&](GameObject& go) {
+    if (!go.m_activeInHierarchy) return true;
+    if (!visit(go)) return false;
+    for (size_t i = 0; i < go.m_children.size(); ++i)
+      if (!walk(*go.m_children[i])) return false;
+    return true;
+  };
+  for (Scene* s : {m_active.get(), m_persistent.get()})
+    for (size_t i = 0; i < s->m_roots.size(); ++i)
+      if (!walk(*s->m_roots[i])) return;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEachActive([&](GameObject& go) {
+    if (go.name() == name) found = &go;
+    return found == nullptr;
+  });
+  return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  ForEachActive([&](GameObject& go) {
+    if (go.tag() == tag) found = &go;
+    return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  ForEachActive([&](GameObject& go) {
+    if (go.tag() == tag) out.push_back(&go);
+    return true;
+  });
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The frame loop. One main thread; each frame, in order:
+//   0. a scene load requested in the previous frame is applied
+//   1. platform events -> input state; pause/focus/quit notifications
+//   2. physics phase (2D trigger contacts)
+//   3. Start, then Update of every active component; routines waiting for a
+//      frame or for time resume after all Updates
+//   4. animation phase (tweens and animators)
+//   5. LateUpdate
+//   6. pending Destroys
+//   7. render
+//   8. end-of-frame routines
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Status.h"
+#include "engine/platform/PlatformSettings.h"
+
+namespace engine {
+
+class PlatformBackend;
+class RenderDevice;
+class RenderSystem;
+
+class Engine {
+ public:
+  enum class Phase { Physics, Animation };
+
+  explicit Engine(std::unique_ptr<PlatformBackend> backend, float fixedDelta = 1.0f / 60);
+  ~Engine();
+
+  // Code that must run once before the first scene's components start (the
+  // application framework's start-up registers itself here).
+  static void AddStartupHook(std::function<Status()> hook);
+  static void ClearStartupHooks();
+  // Work run in a phase of every frame; the id removes it.
+  static int AddPhaseHook(Phase phase, std::function<void()> hook);
+  static void RemovePhaseHook(int id);
+
+  // Runs the start-up hooks and loads the first scene.
+  Status Start(const std::string& firstScene);
+  // Runs one frame. An error (a scene that cannot load) stops the game.
+  Status Frame();
+  struct RunOptions {
+    long long maxFrames = -1;            // -1: until quit
+    std::function<bool()> stopWhen;      // checked after each frame
+  };
+  Status Run(const RunOptions& options);
+
+  PlatformBackend& backend() { return *m_backend; }
+  RenderDevice& device();
+  bool quitRequested() const;
+
+ private:
+  float NextDelta();
+
+  std::unique_ptr<PlatformBackend> m_backend;
+  std::unique_ptr<RenderSystem> m_renderer;
+  float m_fixedDelta;
+  double m_lastRealTime = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/reflect/Codec.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/reflect/AssetLookup.h"
+
+namespace engine::codec {
+namespace {
+
+std::string TypeName(const Json& j) { return j.type_name(); }
+
+Status Expected(LoadContext& ctx, const char* what, const Json& j) {
+  return ctx.Fail(std::string("expected ") + what + ", got " + TypeName(j));
+}
+
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* names) {
+  if (j.is_array()) {
+    if (j.size() < minCount || j.size() > maxCount) return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) return false;
+      out[i] = j[i].get<float>();
+    }
+    return true;
+  }
+  if (j.is_object()) {
+    size_t found = 0;
+    for (size_t i = 0; i < maxCount; ++i) {
+      const char key[2] = {names[i], 0};
+      auto it = j.find(key);
+      if (it == j.end()) continue;
+      if (!it->is_number()) return false;
+      out[i] = it->get<float>();
+      ++found;
+    }
+    return found >= minCount && found == j.size();
+  }
+  return false;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+Status LoadFloat(float& v, const Json& j, LoadContext& ctx) {
+  if (!j.is_number()) return Expected(ctx, "a number", j);
+  v = j.get<float>();
+  return Status::Ok();
+}
+
+Status LoadDouble(double& v, const Json& j, LoadContext& ctx) {
+  if (!j.is_number()) return Expected(ctx, "a number", j);
+  v = j.get<double>();
+  return Status::Ok();
+}
+
+Status LoadInt64(long long& v, const Json& j, LoadContext& ctx) {
+  if (j.is_number_integer()) {
+    v = j.get<long long>();
+    return Status::Ok();
+  }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (std::floor(d) == d) {
+      v = static_cast<long long>(d);
+      return Status::Ok();
+    }
+  }
+  return Expected(ctx, "an integer", j);
+}
+
+Status LoadBool(bool& v, const Json& j, LoadContext& ctx) {
+  if (!j.is_boolean()) return Expected(ctx, "true or false", j);
+  v = j.get<bool>();
+  return Status::Ok();
+}
+
+Status LoadString(std::string& v, const Json& j, LoadContext& ctx) {
+  if (j.is_null()) {
+    v.clear();
+    return Status::Ok();
+  }
+  if (!j.is_string()) return Expected(ctx, "a string", j);
+  v = j.get<std::string>();
+  return Status::Ok();
+}
+
+Status LoadVec2(Vec2& v, const Json& j, LoadContext& ctx) {
+  float f[2] = {v.x, v.y};
+  if (!ReadFloats(j, f, 2, 2, "xy")) return Expected(ctx, "[x, y]", j);
+  v = {f[0], f[1]};
+  return Status::Ok();
+}
+
+Status LoadVec3(Vec3& v, const Json& j, LoadContext& ctx) {
+  float f[3] = {v.x, v.y, 0};
+  if (!ReadFloats(j, f, 2, 3, "xyz")) return Expected(ctx, "[x, y, z]", j);
+  v = {f[0], f[1], f[2]};
+  return Status::Ok();
+}
+
+Status LoadRect(Rect& v, const Json& j, LoadContext& ctx) {
+  float f[4] = {};
+  if (!j.is_array() || !ReadFloats(j, f, 4, 4, "xywh"))
+    return Expected(ctx, "[x, y, width, height]", j);
+  v = {f[0], f[1], f[2], f[3]};
+  return Status::Ok();
+}
+
+Status LoadColor(Color& v, const Json& j, LoadContext& ctx) {
+  if (j.is_string()) {
+    const std::string s = j.get<std::string>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+      float ch[4] = {0, 0, 0, 1};
+      bool ok = true;
+      for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+        const int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);
+        if (hi < 0 || lo < 0) ok = false;
+        ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+      }
+      if (ok) {
+        v = {ch[0], ch[1], ch[2], ch[3]};
+        return Status::Ok();
+      }
+    }
+    return ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+  }
+  float f[4] = {v.r, v.g, v.b, 1};
+  if (j.is_array() && ReadFloats(j, f, 3, 4, "rgba")) {
+    v = {f[0], f[1], f[2], j.size() == 4 ? f[3] : 1.0f};
+    return Status::Ok();
+  }
+  if (j.is_object() && ReadFloats(j, f, 3, 4, "rgba")) {
+    v = {f[0], f[1], f[2], j.contains("a") ? f[3] : 1.0f};
+    return Status::Ok();
+  }
+  return Expected(ctx, "a colour", j);
+}
+
+Json SaveColor(const Color& c) {
+  auto byte = [](float f) {
+    const float clamped = f < 0 ? 0 : (f > 1 ? 1 : f);
+    return static_cast<int>(std::lround(clamped * 255.0f));
+  };
+  char buf[10];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return std::string(buf);
+}
+
+Status LoadEnum(std::type_index type, int& v, const Json& j, LoadContext& ctx) {
+  const EnumInfo* info = TypeRegistry::Get().FindEnum(type);
+  if (j.is_number_integer()) {
+    const int x = j.get<int>();
+    if (info && !info->NameOf(x)) return ctx.Fail("no value " + std::to_string(x) + " in " + info->name);
+    v = x;
+    return Status::Ok();
+  }
+  if (j.is_string() && info) {
+    if (info->ValueOf(j.get<std::string>(), v)) return Status::Ok();
+    std::string names;
+    for (const auto& [n, x] : info->values) names += (names.empty() ? "" : ", ") + n;
+    return ctx.Fail("\"" + j.get<std::string>() + "\" is not one of " + names);
+  }
+  return Expected(ctx, "an enum name or number", j);
+}
+
+Json SaveEnum(std::type_index type, int v) {
+  const EnumInfo* info = TypeRegistry::Get().FindEnum(type);
+  const std::string* name = info ? info->NameOf(v) : nullptr;
+  return name ? Json(*name) : Json(v);
+}
+
+Status LoadRecord(std::type_index type, void* v, const Json& j, LoadContext& ctx) {
+  const TypeInfo* info = TypeRegistry::Get().Find(type);
+  if (!info) return ctx.Fail(std::string("record type ") + type.name() + " is not registered");
+  if (!j.is_object()) return Expected(ctx, ("a " + info->name + " object").c_str(), j);
+  return info->LoadFields(v, j, ctx);
+}
+
+Json SaveRecord(std::type_index type, const void* v) {
+  const TypeInfo* info = TypeRegistry::Get().Find(type);
+  return info ? info->SaveFields(v) : Json();
+}
+
+void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap* map) {
+  if (const TypeInfo* info = TypeRegistry::Get().Find(type)) info->CopyFields(dst, src, map);
+}
+
+Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j,
+                 LoadContext& ctx) {
+  if (j.is_null()) {
+    out.reset();
+    return Status::Ok();
+  }
+  if (!j.is_string()) return Expected(ctx, "a resource path", j);
+  Result<std::shared_ptr<Asset>> r = LoadAssetOfType(type, j.get<std::string>());
+  if (!r.ok()) return ctx.Fail(r.message());
+  out = *r;
+  return Status::Ok();
+}
+
+std::string AssetPath(const Asset* asset) { return asset ? asset->path() : std::string(); }
+
+Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
+               std::function<Status(Object*)> bind,
+               std::function<Object*(GameObject&, const std::string&)> pick) {
+  if (j.is_null()) return bind(nullptr);
+  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+    return ctx.Fail("expected a reference {\"ref\": \"<id>\"}");
+  std::string component;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "ref") continue;
+    if (it.key() == "component" && it->is_string()) {
+      component = it->get<std::string>();
+      continue;
+    }
+    return ctx.Fail("unexpected key \"" + it.key() + "\" in a reference");
+  }
+  if (wantsGameObject && !component.empty())
+    return ctx.Fail("a game object reference takes no component");
+  ctx.AddFixup(j["ref"].get<std::string>(), component,
+               [bind = std::move(bind), pick = std::move(pick)](GameObject* target,
+                                                               const std::string& comp) {
+                 Object* o = pick(*target, comp);
+                 if (!o)
+                   return Status::Error("object '" + target->name() + "' has no " +
+                                        (comp.empty() ? std::string("matching component") : comp));
+                 return bind(o);
+               });
+  return Status::Ok();
+}
+
+Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx) {
+  if (j.is_null()) {
+    v.calls.clear();
+    return Status::Ok();
+  }
+  if (!j.is_array()) return Expected(ctx, "an array of calls", j);
+  v.calls.assign(j.size(), {});
+  for (size_t i = 0; i < j.size(); ++i) {
+    const Json& c = j[i];
+    if (!c.is_object() || !c.contains("target") || !c.contains("method") || !c["method"].is_string())
+      return ctx.Fail("a call needs \"target\" and \"method\" (at index " + std::to_string(i) + ")");
+    PersistentEvent::Call& call = v.calls[i];
+    call.method = c["method"].get<std::string>();
+    if (auto a = c.find("arg"); a != c.end()) {
+      if (a->is_boolean()) call.arg = a->get<bool>();
+      else if (a->is_number_integer()) call.arg = a->get<int>();
+      else if (a->is_number()) call.arg = a->get<float>();
+      else if (a->is_string()) call.arg = a->get<std::string>();
+      else if (!a->is_null()) return ctx.Fail("a call argument is a number, bool or string");
+    }
+    for (auto it = c.begin(); it != c.end(); ++it)
+      if (it.key() != "target" && it.key() != "method" && it.key() != "arg")
+        return ctx.Fail("unexpected key \"" + it.key() + "\" in a call");
+    // The vector is not resized again, so the slot stays valid until fixups run.
+    Ref<Object>* slot = &call.target;
+    ENGINE_TRY(LoadRef(
+        c["target"], ctx, false,
+        [slot](Object* o) {
+          *slot = Ref<Object>(o);
+          return Status::Ok();
+        },
+        [](GameObject& go, const std::string& component) -> Object* {
+          if (component.empty()) return &go;
+          const TypeInfo* type = TypeRegistry::Get().Find(component);
+          if (!type) return nullptr;
+          for (const auto& comp : go.components()) {
+            const TypeInfo* ct = TypeRegistry::Get().TypeOf(*comp);
+            if (ct && ct->IsA(*type)) return comp.get();
+          }
+          return nullptr;
+        }));
+  }
+  return Status::Ok();
+}
+
+Json SaveEvent(const PersistentEvent& v) {
+  Json a = Json::array();
+  for (const auto& c : v.calls) a.push_back({{"method", c.method}});
+  return a;
+}
+
+void RemapEvent(PersistentEvent& v, const CloneMap* map) {
+  if (!map) return;
+  for (auto& c : v.calls)
+    if (Object* src = c.target.Get())
+      if (Object* mapped = map->Find(src)) c.target = Ref<Object>(mapped);
+}
+
+}  // namespace engine::codec

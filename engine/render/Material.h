@@ -1,0 +1,45 @@
+#pragma once
+// A named material: shader name, keywords and a few properties. The engine
+// provides its materials by name; renderers read the keywords they know
+// (e.g. "GRAY_ON" draws the texture's desaturated variant).
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vec.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+class Material : public Asset {
+ public:
+  explicit Material(std::string shader = "Sprites/Default") : m_shader(std::move(shader)) {}
+
+  const std::string& shader() const { return m_shader; }
+
+  void EnableKeyword(std::string_view k) { m_keywords.emplace(k); }
+  void DisableKeyword(std::string_view k) { m_keywords.erase(std::string(k)); }
+  bool IsKeywordEnabled(std::string_view k) const { return m_keywords.count(std::string(k)) > 0; }
+
+  void SetFloat(std::string_view name, float v) { m_floats[std::string(name)] = v; }
+  float GetFloat(std::string_view name, float fallback = 0) const;
+  void SetColor(std::string_view name, Color c) { m_colors[std::string(name)] = c; }
+  Color GetColor(std::string_view name, Color fallback = Color::White()) const;
+
+  // The shared engine material of that name, created on first use; null for
+  // names the engine does not provide.
+  static std::shared_ptr<Material> Find(std::string_view name);
+  // A private copy that can change without touching the shared one.
+  std::shared_ptr<Material> Clone() const;
+
+ private:
+  std::string m_shader;
+  std::set<std::string> m_keywords;
+  std::map<std::string, float> m_floats;
+  std::map<std::string, Color> m_colors;
+};
+
+}  // namespace engine
