@@ -9,6 +9,7 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
+#include "lockwise/GameTypes.h"
 
 namespace lockwise::app {
 
@@ -50,6 +51,7 @@ std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
 
 std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
   engine::RegisterEngineTypes();
+  lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
 
   if (!args.resources.empty())

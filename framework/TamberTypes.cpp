@@ -1,0 +1,12 @@
+#include "framework/TamberTypes.h"
+
+namespace Tamber {
+
+void RegisterTamberTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Each subsystem registers its own types; add its call here.
+}
+
+}  // namespace Tamber
