@@ -1,0 +1,104 @@
+#pragma once
+// Low-level drawing backend. On a window it drives an SDL_Renderer
+// (SDL_RenderGeometry); headless it rasterises on the CPU into RGBA memory
+// (SoftRasterizer), so screenshots are exact and reproducible and need no
+// display.
+//
+// All coordinates are pixels with the origin at the bottom left and y up,
+// both for positions and clip rectangles (on the current target) and for
+// texture coordinates (uv (0,0) is the texture's bottom-left corner). The
+// flip to SDL's top-left convention happens here.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/render/backend/RenderTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Texture;
+
+class RenderDevice {
+ public:
+  // CPU device with a `width` x `height` screen.
+  static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height,
+                                                      std::string* error = nullptr);
+  // Renderer on `window` (vsync if available) presenting a logical screen of
+  // `width` x `height` pixels scaled to the window.
+  static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, int width, int height,
+                                                       std::string* error = nullptr);
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  int width() const { return width_; }  // logical screen size
+  int height() const { return height_; }
+  bool headless() const { return renderer_ == nullptr; }
+  // Differs between any two devices ever created in this process.
+  uint64_t generation() const { return generation_; }
+  // The SDL renderer of a window device; null when headless.
+  SDL_Renderer* native() const { return renderer_; }
+  // Why the last call that returned false failed.
+  const std::string& lastError() const { return lastError_; }
+
+  // Fills the whole current target, ignoring the clip.
+  void Clear(Color color);
+  // Restricts drawing on the current target; nullopt draws everywhere.
+  void SetClip(std::optional<Rect> clip);
+  // Draws indexed triangles (or, with no indices, every three vertices).
+  // A null texture draws plain vertex colours. Returns false and draws
+  // nothing for bad indices or a texture this device cannot use.
+  bool DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices, BlendMode blend = BlendMode::Normal);
+  // Copies the current target as RGBA bytes, rows from top to bottom (the
+  // order of a PNG file). On a window the size is the window's real pixels.
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+  bool SavePNG(const std::string& path);
+  void Present();
+
+  // Render targets for effect passes; created transparent.
+  std::shared_ptr<Texture> CreateTargetTexture(int width, int height);
+  // Draws into `target` from now on; null returns to the screen. The clip
+  // is reset either way.
+  bool SetTarget(std::shared_ptr<Texture> target);
+  const std::shared_ptr<Texture>& target() const { return target_; }
+  int targetWidth() const;
+  int targetHeight() const;
+
+ private:
+  friend class Texture;
+  struct Token {};
+  struct ClipBox {
+    int x0, y0, x1, y1;  // SDL pixel edges, half-open
+  };
+
+  RenderDevice(SDL_Renderer* renderer, int width, int height);
+  bool Fail(const std::string& what);
+  bool Owns(const Texture& texture) const;
+  bool DrawSoft(const Texture* texture, std::span<const Vertex> vertices,
+                std::span<const int> indices, BlendMode blend);
+  uint8_t* targetPixels();
+
+  SDL_Renderer* renderer_ = nullptr;  // null when headless
+  std::vector<uint8_t> screen_;       // headless screen, RGBA
+  int width_ = 0, height_ = 0;
+  uint64_t generation_ = 0;
+  // Textures hold a weak reference so that they never free an SDL texture
+  // after the renderer (which frees it too) is gone.
+  std::shared_ptr<Token> token_;
+  std::shared_ptr<Texture> target_;
+  std::optional<ClipBox> softClip_;  // headless only
+  std::vector<SDL_Vertex> scratch_;
+  std::string lastError_;
+};
+
+}  // namespace engine

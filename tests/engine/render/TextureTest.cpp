@@ -1,0 +1,186 @@
+#include "engine/render/backend/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "engine/render/backend/RenderDevice.h"
+
+namespace engine {
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+std::span<const uint8_t> Bytes(std::string_view s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+// Pixel (x, row) with row 0 at the top, as stored.
+Rgba PixelAt(const Texture& t, int x, int row) {
+  const auto px = t.pixels();
+  const size_t i = (size_t(row) * t.width() + x) * 4;
+  return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+constexpr std::string_view kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2" viewBox="0 0 4 2">)"
+    R"(<rect x="0" y="0" width="2" height="2" fill="#ff0000"/>)"
+    R"(<rect x="2" y="0" width="2" height="1" fill="#0000ff" fill-opacity="0.5"/>)"
+    R"(</svg>)";
+
+TEST(TextureDecode, RasterisesSvgAtItsOwnSize) {
+  std::string error;
+  auto t = Texture::Decode(Bytes(kSvg), "svg", 1, &error);
+  ASSERT_TRUE(t) << error;
+  ASSERT_EQ(t->width(), 4);
+  ASSERT_EQ(t->height(), 2);
+  ASSERT_EQ(t->pixels().size(), 4u * 2 * 4);
+  EXPECT_EQ(PixelAt(*t, 0, 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(*t, 1, 1), (Rgba{255, 0, 0, 255}));
+  const Rgba half = PixelAt(*t, 3, 0);
+  EXPECT_EQ(half[2], 255);
+  EXPECT_NEAR(half[3], 128, 1) << "fill-opacity becomes alpha";
+  EXPECT_EQ(PixelAt(*t, 3, 1)[3], 0) << "uncovered area is transparent";
+}
+
+TEST(TextureDecode, RasterisesSvgAtScale) {
+  std::string error;
+  auto t = Texture::Decode(Bytes(kSvg), "SVG", 2.5f, &error);
+  ASSERT_TRUE(t) << error;
+  EXPECT_EQ(t->width(), 10);
+  EXPECT_EQ(t->height(), 5);
+  EXPECT_EQ(PixelAt(*t, 1, 4), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(*t, 9, 4)[3], 0);
+  EXPECT_EQ(PixelAt(*t, 9, 0)[2], 255);
+}
+
+// Saves a headless screen holding `rgba` (opaque pixels, drawn 1:1) with a
+// half-transparent band over its top row, then reads the file back.
+std::vector<uint8_t> SavedPng(const std::vector<uint8_t>& rgba, int w, int h,
+                              std::vector<uint8_t>& screen) {
+  auto source = Texture::FromPixels(w, h, rgba);
+  auto d = RenderDevice::CreateHeadless(w, h);
+  d->Clear(Color::Clear());
+  auto quad = [](float x0, float y0, float x1, float y1, Color c) {
+    return std::array<Vertex, 4>{Vertex{{x0, y0}, c, {0, 0}}, Vertex{{x1, y0}, c, {1, 0}},
+                                 Vertex{{x1, y1}, c, {1, 1}}, Vertex{{x0, y1}, c, {0, 1}}};
+  };
+  const std::array<int, 6> idx = {0, 1, 2, 0, 2, 3};
+  source->SetFilter(TextureFilter::Nearest);
+  EXPECT_TRUE(d->DrawTriangles(source.get(), quad(0, 0, float(w), float(h), Color::White()), idx));
+  EXPECT_TRUE(d->DrawTriangles(nullptr, quad(0, float(h - 1), float(w), float(h), Color(1, 1, 1, 0.5f)),
+                               idx, BlendMode::Normal));
+  int sw = 0, sh = 0;
+  EXPECT_TRUE(d->ReadPixels(screen, sw, sh));
+  const std::string path = ::testing::TempDir() + "lockwise-texture.png";
+  EXPECT_TRUE(d->SavePNG(path)) << d->lastError();
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove(path);
+  return bytes;
+}
+
+TEST(TextureDecode, DecodesPngItWroteItself) {
+  const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                     10, 20, 30, 255, 200, 100, 50, 255, 0, 0, 0, 255};
+  std::vector<uint8_t> screen;
+  const std::vector<uint8_t> png = SavedPng(rgba, 3, 2, screen);
+  ASSERT_FALSE(png.empty());
+  // Bottom row as drawn; top row under the band: rgb halfway to white.
+  EXPECT_TRUE(std::equal(rgba.begin() + 12, rgba.end(), screen.begin() + 12));
+  EXPECT_EQ(std::vector<uint8_t>(screen.begin(), screen.begin() + 4),
+            (std::vector<uint8_t>{255, 128, 128, 255}));
+
+  std::string error;
+  auto t = Texture::Decode(png, "PNG", 1, &error);
+  ASSERT_TRUE(t) << error;
+  ASSERT_EQ(t->width(), 3);
+  ASSERT_EQ(t->height(), 2);
+  EXPECT_EQ(std::vector<uint8_t>(t->pixels().begin(), t->pixels().end()), screen);
+
+  auto doubled = Texture::Decode(png, "png", 2, &error);
+  ASSERT_TRUE(doubled) << error;
+  EXPECT_EQ(doubled->width(), 6);
+  EXPECT_EQ(doubled->height(), 4);
+  EXPECT_EQ(PixelAt(*doubled, 0, 3), (Rgba{10, 20, 30, 255}));
+}
+
+TEST(TextureDecode, KeepsAlphaOfTranslucentPng) {
+  auto d = RenderDevice::CreateHeadless(2, 1);
+  d->Clear(Color(0.2f, 0.4f, 0.6f, 0.5f));
+  const std::string path = ::testing::TempDir() + "lockwise-alpha.png";
+  ASSERT_TRUE(d->SavePNG(path));
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove(path);
+  auto t = Texture::Decode(bytes, "png");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(PixelAt(*t, 1, 0), (Rgba{51, 102, 153, 128}));
+}
+
+TEST(TextureDecode, FailuresReturnNullWithAMessage) {
+  const std::vector<uint8_t> garbage = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  struct Case {
+    std::span<const uint8_t> bytes;
+    std::string_view kind;
+    float scale;
+  };
+  const Case cases[] = {
+      {garbage, "png", 1},
+      {garbage, "svg", 1},
+      {Bytes("<svg"), "svg", 1},
+      {{}, "png", 1},
+      {Bytes(kSvg), "gif", 1},
+      {Bytes(kSvg), "", 1},
+      {Bytes(kSvg), "svg", 0},
+      {Bytes(kSvg), "svg", -1},
+      {Bytes(kSvg), "svg", 5000},  // 20000 pixels wide
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(Texture::Decode(c.bytes, c.kind, c.scale, &error), nullptr) << c.kind << c.scale;
+    EXPECT_FALSE(error.empty()) << c.kind << " " << c.scale;
+  }
+  EXPECT_EQ(Texture::Decode(garbage, "png"), nullptr) << "the message is optional";
+}
+
+TEST(TextureFromPixels, ValidatesTheSize) {
+  std::string error;
+  EXPECT_FALSE(Texture::FromPixels(2, 2, std::vector<uint8_t>(15), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(Texture::FromPixels(0, 1, {}, &error));
+  EXPECT_FALSE(Texture::FromPixels(-1, -1, std::vector<uint8_t>(4), &error));
+  EXPECT_TRUE(Texture::FromPixels(1, 1, std::vector<uint8_t>(4), &error));
+}
+
+TEST(TextureDesaturated, UsesLuminanceWeightsKeepsAlphaAndIsCached) {
+  const std::vector<uint8_t> rgba = {255, 0, 0, 255,   0, 255, 0, 128,   0, 0, 255, 0,
+                                     255, 255, 255, 7, 10, 20, 30, 40,   0, 0, 0, 255};
+  auto t = Texture::FromPixels(3, 2, rgba);
+  ASSERT_TRUE(t);
+  auto grey = t->Desaturated();
+  ASSERT_TRUE(grey);
+  ASSERT_EQ(grey->width(), 3);
+  ASSERT_EQ(grey->height(), 2);
+  const std::array<Rgba, 6> want = {Rgba{76, 76, 76, 255},  {150, 150, 150, 128},
+                                    {29, 29, 29, 0},       {255, 255, 255, 7},
+                                    {18, 18, 18, 40},      {0, 0, 0, 255}};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(PixelAt(*grey, i % 3, i / 3), want[i]) << i;
+  EXPECT_EQ(t->Desaturated(), grey) << "made once";
+  EXPECT_EQ(PixelAt(*t, 0, 0), (Rgba{255, 0, 0, 255})) << "the original is untouched";
+}
+
+TEST(TextureDesaturated, RenderTargetsHaveNoGreyVariant) {
+  auto d = RenderDevice::CreateHeadless(2, 2);
+  auto target = d->CreateTargetTexture(2, 2);
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(target->pixels().empty());
+  EXPECT_EQ(target->Desaturated(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
