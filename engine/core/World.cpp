@@ -17,11 +17,6 @@ bool UpdateBefore(const Component* a, const Component* b) {
   return a->creationIndex() < b->creationIndex();
 }
 
-void NullOut(std::vector<Component*>& list, Component* c) {
-  auto it = std::find(list.begin(), list.end(), c);
-  if (it != list.end()) *it = nullptr;
-}
-
 }  // namespace
 
 World& World::Get() {
@@ -29,9 +24,9 @@ World& World::Get() {
   return world;
 }
 
-World::World()
-    : m_active(std::make_unique<Scene>("Untitled", m_nextSceneHandle++)),
-      m_persistent(std::make_unique<Scene>("DontDestroyOnLoad", m_nextSceneHandle++)) {
+World::World() {
+  m_active = std::make_unique<Scene>("Untitled", m_nextSceneHandle++);
+  m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", m_nextSceneHandle++);
   m_live.reserve(1024);
   m_destroyQueue.reserve(64);
 }
@@ -143,10 +138,10 @@ void World::RefreshComponent(Component& c) {
 
 void World::Activate(Component& c) {
   c.m_hooksEnabled = true;
-  if (!c.m_started) m_toStart.push_back(&c);
+  if (!c.m_started) m_toStart.emplace_back(&c);
   c.m_inUpdateList = true;
   if (m_walking) {
-    m_toAdd.push_back(&c);
+    m_toAdd.emplace_back(&c);
   } else {
     auto it = std::lower_bound(m_live.begin(), m_live.end(), &c,
                                [](const Component* a, const Component* b) {
@@ -176,8 +171,7 @@ void World::RemoveFromLists(Component& c) {
       m_live.erase(it);
     }
   }
-  NullOut(m_toAdd, &c);
-  NullOut(m_toStart, &c);
+  // Pending adds and starts hold handles: a removed or dead entry is skipped.
 }
 
 void World::MergePending() {
@@ -186,8 +180,10 @@ void World::MergePending() {
     m_liveDirty = false;
   }
   if (m_toAdd.empty()) return;
-  for (Component* c : m_toAdd) {
+  for (const Ref<Component>& ref : m_toAdd) {
+    Component* c = ref.Get();
     if (!c || !c->m_inUpdateList) continue;
+    if (std::binary_search(m_live.begin(), m_live.end(), c, UpdateBefore)) continue;
     auto it = std::lower_bound(m_live.begin(), m_live.end(), c, UpdateBefore);
     m_live.insert(it, c);
   }
@@ -197,15 +193,15 @@ void World::MergePending() {
 // ---- per-frame phases --------------------------------------------------------
 
 void World::RunStarts() {
-  std::vector<Component*> batch;
   while (!m_toStart.empty()) {
-    batch.swap(m_toStart);
-    for (Component* c : batch) {
+    m_startBatch.swap(m_toStart);
+    for (const Ref<Component>& ref : m_startBatch) {
+      Component* c = ref.Get();
       if (!c || c->m_started || !c->m_hooksEnabled) continue;
       c->m_started = true;
       c->Start();
     }
-    batch.clear();
+    m_startBatch.clear();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -99,8 +100,9 @@ class World {
   int m_nextListenerId = 1;
 
   std::vector<Component*> m_live;      // enabled and active, sorted by order
-  std::vector<Component*> m_toAdd;     // enabled during a walk
-  std::vector<Component*> m_toStart;   // awaiting Start
+  std::vector<Ref<Component>> m_toAdd;    // enabled during a walk
+  std::vector<Ref<Component>> m_toStart;  // awaiting Start
+  std::vector<Ref<Component>> m_startBatch;
   bool m_walking = false;
   bool m_liveDirty = false;
   std::vector<Ref<Object>> m_destroyQueue;

@@ -44,11 +44,11 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> caller) n
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<>) const {
-  detail::BeginWait(detail::CurrentEntry(), {WaitKind::NextFrame});
+  detail::BeginWait(detail::CurrentEntry(), {WaitKind::NextFrame, 0, 0, {}});
 }
 
 void EndOfFrame::await_suspend(std::coroutine_handle<>) const {
-  detail::BeginWait(detail::CurrentEntry(), {WaitKind::EndOfFrame});
+  detail::BeginWait(detail::CurrentEntry(), {WaitKind::EndOfFrame, 0, 0, {}});
 }
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<>) const {

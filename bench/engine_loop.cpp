@@ -1,0 +1,118 @@
+// Frame loop overhead, scene loading and prefab instantiation.
+
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "AllocationCounter.h"
+#include "engine/EngineTypes.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/content/Prefabs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/Screen.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+struct Idle : engine::Component {
+  int value = 0;
+  engine::Ref<engine::GameObject> link;
+};
+
+void Setup() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::RegisterEngineTypes();
+  engine::RegisterComponent<Idle>("Idle").Field("value", &Idle::value).Field("link", &Idle::link);
+}
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+  engine::PlatformSettings s;
+  s.headless = true;
+  s.screenWidth = 64;
+  s.screenHeight = 64;
+  engine::Screen::SetSize(64, 64);
+  return std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(s), s.fixedDelta);
+}
+
+// One frame with 1,000 active components that do nothing (no camera, so the
+// frame's render is a clear); reports heap allocations per frame.
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+  Setup();
+  engine::World::Get().Reset();
+  auto eng = MakeEngine();
+  for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Idle")->AddComponent<Idle>();
+  for (int i = 0; i < 10; ++i) (void)eng->Frame();  // warm up
+  const long long before = benchsupport::g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(eng->Frame().ok());
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(benchsupport::g_allocations.load() - before) / static_cast<double>(frames);
+  engine::World::Get().Reset();
+}
+BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
+
+nlohmann::json MakeDocument(int count) {
+  nlohmann::json objects = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    nlohmann::json o = {{"id", "o" + std::to_string(i)},
+                        {"name", "Object " + std::to_string(i)},
+                        {"position", {i % 10, i / 10}},
+                        {"components",
+                         {{{"type", "Idle"}, {"value", i}, {"link", {{"ref", "o" + std::to_string(i / 2)}}}},
+                          {{"type", "SpriteRenderer"}, {"sortingOrder", i % 5}}}}};
+    objects.push_back(o);
+  }
+  return {{"objects", objects}};
+}
+
+// Building and placing the objects of a scene file of 1,000 objects (parsing
+// the text is included).
+void BM_LoadSceneOf1000Objects(benchmark::State& state) {
+  Setup();
+  const std::string text = MakeDocument(1000).dump();
+  for (auto _ : state) {
+    engine::World& world = engine::World::Get();
+    nlohmann::json doc = nlohmann::json::parse(text);
+    auto roots = engine::ObjectBuilder::BuildAll(doc, "bench.scene.json");
+    if (!roots.ok()) state.SkipWithError(roots.message().c_str());
+    engine::Scene* scene = world.BeginSceneReplace("Bench");
+    for (auto& r : *roots) world.AddRoot(std::move(r), scene);
+    state.PauseTiming();
+    world.Reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadSceneOf1000Objects)->Unit(benchmark::kMillisecond);
+
+// Instantiating a 50-object prefab and destroying it again.
+void BM_InstantiateAndDestroyPrefabOf50(benchmark::State& state) {
+  Setup();
+  engine::World::Get().Reset();
+  nlohmann::json children = nlohmann::json::array();
+  for (int i = 0; i < 49; ++i)
+    children.push_back({{"id", "c" + std::to_string(i)},
+                        {"name", "Part " + std::to_string(i)},
+                        {"components", {{{"type", "Idle"}, {"link", {{"ref", "root"}}}}}}});
+  nlohmann::json doc = {
+      {"objects", {{{"id", "root"}, {"name", "Prefab"}, {"components", {{{"type", "Idle"}}}}, {"children", children}}}}};
+  auto roots = engine::ObjectBuilder::BuildAll(doc, "bench.prefab.json");
+  const engine::GameObject& tpl = *(*roots)[0];
+  for (auto _ : state) {
+    engine::GameObject* copy = engine::Instantiate(tpl);
+    engine::World::Get().Destroy(copy);
+    engine::World::Get().FlushDestroyed();
+  }
+  engine::World::Get().Reset();
+}
+BENCHMARK(BM_InstantiateAndDestroyPrefabOf50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
