@@ -1,0 +1,216 @@
+#include "framework/save/TBSaveData.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "engine/platform/Application.h"
+#include "framework/save/TBEncrypt.h"
+
+namespace Tamber {
+namespace {
+
+using engine::Result;
+using engine::Status;
+
+constexpr size_t kMaxNameLength = 200;
+constexpr std::string_view kBackupSuffix = ".bak";
+
+std::string Errno(const std::string& what, const std::string& path) {
+  return "save store: " + what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+Status WriteAllSynced(const std::string& path, std::span<const uint8_t> bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return Status::Error(Errno("cannot create", path));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Status s = Status::Error(Errno("cannot write", path));
+      ::close(fd);
+      return s;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    Status s = Status::Error(Errno("cannot sync", path));
+    ::close(fd);
+    return s;
+  }
+  if (::close(fd) != 0) return Status::Error(Errno("cannot close", path));
+  return Status::Ok();
+}
+
+Result<std::vector<uint8_t>> ReadAll(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Status::Error(Errno("cannot open", path));
+  std::vector<uint8_t> out;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Status s = Status::Error(Errno("cannot read", path));
+      ::close(fd);
+      return s;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return out;
+}
+
+Status SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Status::Error(Errno("cannot open folder", folder));
+  const int rc = ::fsync(fd);
+  const int saved = errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder; the renames are still in order.
+  if (rc != 0 && saved != EINVAL && saved != ENOTSUP) {
+    errno = saved;
+    return Status::Error(Errno("cannot sync folder", folder));
+  }
+  return Status::Ok();
+}
+
+// Makes `to` the same file as `from`: a hard link renamed into place, or a
+// synced copy where links are not supported.
+Status ReplaceWithCopyOf(const std::string& from, const std::string& to,
+                         std::span<const uint8_t> fromBytes) {
+  const std::string staging = to + ".new";
+  ::unlink(staging.c_str());
+  if (::link(from.c_str(), staging.c_str()) != 0) {
+    ENGINE_TRY(WriteAllSynced(staging, fromBytes));
+  }
+  if (::rename(staging.c_str(), to.c_str()) != 0) {
+    Status s = Status::Error(Errno("cannot rename into", to));
+    ::unlink(staging.c_str());
+    return s;
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+TBSaveData& TBSaveData::SP() {
+  static TBSaveData instance;
+  return instance;
+}
+
+void TBSaveData::Init(std::string_view key) { m_bkey.assign(key.begin(), key.end()); }
+
+bool TBSaveData::IsValidName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
+  return true;
+}
+
+Result<std::string> TBSaveData::PathOf(std::string_view name, std::string_view suffix) const {
+  if (!IsValidName(name))
+    return Status::Error("save store: refused save name \"" + std::string(name) +
+                         "\" (it must be a plain file name)");
+  const std::string& folder = engine::Application::PersistentDataPath();
+  if (folder.empty()) return Status::Error("save store: no persistent data folder");
+  return folder + "/" + std::string(name) + std::string(suffix);
+}
+
+bool TBSaveData::isExists(std::string_view name) const {
+  Result<std::string> path = PathOf(name);
+  return path.ok() && FileExists(*path);
+}
+
+bool TBSaveData::HasBackup(std::string_view name) const {
+  Result<std::string> path = PathOf(name, kBackupSuffix);
+  return path.ok() && FileExists(*path);
+}
+
+Status TBSaveData::WriteData(std::string_view name, std::string_view data) {
+  Result<std::string> path = PathOf(name);
+  if (!path.ok()) return path.status();
+  const std::string& target = *path;
+  const std::string temp = target + ".tmp";
+  const std::vector<uint8_t> bytes = TBEncrypt::Encrypt(data, m_bkey);
+  if (Status s = WriteAllSynced(temp, bytes); !s.ok()) {
+    ::unlink(temp.c_str());
+    return s;
+  }
+  // The file being replaced becomes the backup, but only while it still
+  // deciphers: a damaged file must not push out a good backup.
+  if (FileExists(target)) {
+    Result<std::vector<uint8_t>> old = ReadAll(target);
+    if (old.ok() && TBEncrypt::Decrypt(*old, m_bkey)) {
+      if (Status s = ReplaceWithCopyOf(target, target + std::string(kBackupSuffix), *old); !s.ok()) {
+        ::unlink(temp.c_str());
+        return s;
+      }
+    }
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    Status s = Status::Error(Errno("cannot rename into", target));
+    ::unlink(temp.c_str());
+    return s;
+  }
+  ENGINE_TRY(SyncFolder(engine::Application::PersistentDataPath()));
+  ++m_writes;
+  return Status::Ok();
+}
+
+Result<std::string> TBSaveData::ReadFile(std::string_view name, std::string_view suffix) const {
+  Result<std::string> path = PathOf(name, suffix);
+  if (!path.ok()) return path.status();
+  if (!FileExists(*path)) return std::string();
+  Result<std::vector<uint8_t>> bytes = ReadAll(*path);
+  if (!bytes.ok()) return bytes.status();
+  std::optional<std::string> text = TBEncrypt::DecryptToString(*bytes, m_bkey);
+  if (!text)
+    return Status::Error("save store: \"" + std::string(name) + std::string(suffix) +
+                         "\" does not decipher (wrong key, damaged or truncated)");
+  return std::move(*text);
+}
+
+Result<std::string> TBSaveData::ReadData(std::string_view name) const { return ReadFile(name, ""); }
+
+Result<std::string> TBSaveData::ReadBackup(std::string_view name) const {
+  return ReadFile(name, kBackupSuffix);
+}
+
+Result<std::string> TBSaveData::MoveFileAside(std::string_view name, std::string_view suffix) {
+  Result<std::string> path = PathOf(name, suffix);
+  if (!path.ok()) return path.status();
+  const std::string fileName = std::string(name) + std::string(suffix);
+  const std::string& folder = engine::Application::PersistentDataPath();
+  for (int n = 1; n < 100000; ++n) {
+    const std::string asideName = fileName + ".broken-" + std::to_string(n);
+    const std::string aside = folder + "/" + asideName;
+    if (FileExists(aside)) continue;
+    if (::rename(path->c_str(), aside.c_str()) != 0)
+      return Status::Error(Errno("cannot move aside", *path));
+    ENGINE_TRY(SyncFolder(folder));
+    return asideName;
+  }
+  return Status::Error("save store: no free name to move \"" + fileName + "\" aside");
+}
+
+Result<std::string> TBSaveData::MoveAside(std::string_view name) { return MoveFileAside(name, ""); }
+
+Result<std::string> TBSaveData::MoveBackupAside(std::string_view name) {
+  return MoveFileAside(name, kBackupSuffix);
+}
+
+}  // namespace Tamber
