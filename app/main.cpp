@@ -2,6 +2,7 @@
 //
 //   lockwise [play] [--headless] [--frames N] [--scene Name] [platform options]
 //   lockwise shot <Scene> --out file.png [--frames N] [--screen WxH]
+//   lockwise save decode <file> | encode <json-file> --out <file> [--key K]
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,7 @@ void PrintHelp() {
       "Commands:\n"
       "  play                 run the game (default)\n"
       "  shot <Scene>         render a scene to a PNG file\n"
+      "  save decode|encode   print a save file's JSON or write one (\"lockwise save\" for usage)\n"
       "\n"
       "Options of play and shot:\n"
       "  --headless           no window and no audio device (fixed 1/60 s frames)\n"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
   }
   if (command == "play") return lockwise::app::RunPlay(args);
   if (command == "shot") return lockwise::app::RunShot(args);
+  if (command == "save") return lockwise::app::RunSave(args);
   std::fprintf(stderr, "lockwise: unknown command \"%s\" (see --help)\n", command.c_str());
   return 2;
 }

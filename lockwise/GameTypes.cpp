@@ -1,6 +1,8 @@
 #include "lockwise/GameTypes.h"
 
 #include "framework/TamberTypes.h"
+#include "lockwise/progress/UserDataJson.h"
+#include "lockwise/records/RecordTypes.h"
 
 namespace lockwise {
 
@@ -10,6 +12,8 @@ void RegisterGameTypes() {
   done = true;
   Tamber::RegisterTamberTypes();
   // Each subsystem registers its own types; add its call here.
+  RegisterRecordTypes();
+  RegisterProgressTypes();
 }
 
 }  // namespace lockwise

@@ -9,11 +9,12 @@
 
 #include "framework/tables/ITabItem.h"
 #include "framework/tables/TableText.h"
+#include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 
 template <class TManager, class TKey1, class TItem>
-class CCfg1GroupMgrTemplate : public IConfigManager {
+class CCfg1GroupMgrTemplate : public TBSingleton<TManager>, public IConfigManager {
  public:
   using Group = std::vector<TItem>;
   using Table = std::map<TKey1, Group, std::less<>>;

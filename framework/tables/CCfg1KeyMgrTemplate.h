@@ -10,11 +10,12 @@
 
 #include "framework/tables/ITabItem.h"
 #include "framework/tables/TableText.h"
+#include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 
 template <class TManager, class TKey, class TItem>
-class CCfg1KeyMgrTemplate : public IConfigManager {
+class CCfg1KeyMgrTemplate : public TBSingleton<TManager>, public IConfigManager {
  public:
   using Table = std::map<TKey, TItem, std::less<>>;
 

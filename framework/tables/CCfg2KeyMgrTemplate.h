@@ -10,11 +10,12 @@
 
 #include "framework/tables/ITabItem.h"
 #include "framework/tables/TableText.h"
+#include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 
 template <class TManager, class TKey1, class TKey2, class TItem>
-class CCfg2KeyMgrTemplate : public IConfigManager {
+class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public IConfigManager {
  public:
   using Inner = std::map<TKey2, TItem, std::less<>>;
   using Table = std::map<TKey1, Inner, std::less<>>;

@@ -8,11 +8,12 @@
 
 #include "framework/tables/ITabItem.h"
 #include "framework/tables/TableText.h"
+#include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 
 template <class TManager, class TItem>
-class CCfgListMgrTemplate : public IConfigManager {
+class CCfgListMgrTemplate : public TBSingleton<TManager>, public IConfigManager {
  public:
   using Table = std::vector<TItem>;
 

@@ -1,0 +1,186 @@
+#include "lockwise/progress/LWUserDataManager.h"
+
+#include <algorithm>
+
+#include "engine/platform/Application.h"
+#include "framework/events/TBEventManager.h"
+#include "framework/save/TBSaveData.h"
+#include "framework/schedule/TBExecuteMgr.h"
+#include "framework/tables/DiagnosticLog.h"
+#include "lockwise/progress/LWExecuteTag.h"
+#include "lockwise/progress/SaveRecovery.h"
+#include "lockwise/progress/UserDataJson.h"
+#include "lockwise/records/LWConfig.h"
+#include "lockwise/records/LevelVoCfgMgr.h"
+
+namespace lockwise {
+
+void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
+  Tamber::TBExecuteMgr::SP()->RegisterHandler(LWExecuteTag::SaveUserData,
+                                              [this] { exeSaveUserData(); });
+  m_LevelLockAnimates.clear();
+  m_LevelLockAnimates.reserve(30);
+  m_CurLevelWinAnimate.reset();
+  m_DataName = !dataName || dataName->empty() ? std::string(kDefaultDataName)
+                                              : std::string(*dataName) + ".tamber";
+  Tamber::TBSaveData& store = Tamber::TBSaveData::SP();
+  store.Init(engine::Application::Identifier());
+  // A backup without its save (a save moved aside before its restore was
+  // written) is recovered too, never replaced by a fresh start.
+  if (store.isExists(m_DataName) || store.HasBackup(m_DataName))
+    createUserData();
+  else
+    firstInit();
+}
+
+void LWUserDataManager::createUserData() {
+  RecoveredSave loaded = LoadSaveRecovering(Tamber::TBSaveData::SP(), m_DataName);
+  if (!loaded.report.empty()) Tamber::LogDiagnostic(loaded.report);
+  if (!loaded.data) {
+    firstInit();
+    return;
+  }
+  m_UserData = std::move(*loaded.data);
+  ApplySound();
+}
+
+void LWUserDataManager::firstInit() {
+  m_UserData = UserData{};
+  m_UserData.Achievements.reserve(64);
+  const LWConfig* config = LWConfig::SP();
+  size_t n = config->Type() == LWLevelAddType::FixedNum
+                 ? static_cast<size_t>(std::max(0, config->OpenLevelNum()))
+                 : 1;
+  const std::vector<const LevelVo*>& levels = LevelVoCfgMgr::SP()->LevelVoLists;
+  n = std::min(n, levels.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::string& id = levels[i]->ID;
+    m_UserData.Levels[id] = UserLevelData{id, UserLevelData::kOpen, false, false};
+  }
+  exeSaveUserData();
+}
+
+void LWUserDataManager::ApplySound() {
+  if (!m_outlets.setVolumes) return;
+  const int volume = m_UserData.IsSound ? 0 : m_UserData.SoundVolume;
+  m_outlets.setVolumes(volume, volume);
+}
+
+UserLevelData* LWUserDataManager::FindLevel(std::string_view levelID) {
+  auto it = m_UserData.Levels.find(std::string(levelID));
+  return it == m_UserData.Levels.end() ? nullptr : &it->second;
+}
+
+std::optional<UserLevelData> LWUserDataManager::GetLevelData(std::string_view levelID) const {
+  auto it = m_UserData.Levels.find(std::string(levelID));
+  if (it == m_UserData.Levels.end()) return std::nullopt;
+  return it->second.Clone();
+}
+
+void LWUserDataManager::RequestSave() {
+  Tamber::TBExecuteMgr::SP()->ExecuteHandler(LWExecuteTag::SaveUserData);
+}
+
+void LWUserDataManager::RaiseTipButtonEvent() {
+  if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP())
+    events->ExecuteEvent(kUpdateTipBtnEvent);
+}
+
+void LWUserDataManager::ChangeLevelDataTip(std::string_view levelID) {
+  UserLevelData* level = FindLevel(levelID);
+  if (!level) return;
+  level->IsTip = true;
+  RaiseTipButtonEvent();
+  RequestSave();
+}
+
+void LWUserDataManager::ChangeLevelDataAnswer(std::string_view levelID) {
+  UserLevelData* level = FindLevel(levelID);
+  if (!level) return;
+  level->IsAnswer = true;
+  RaiseTipButtonEvent();
+  RequestSave();
+}
+
+void LWUserDataManager::ChangeLevelDataType(std::string_view levelID) {
+  UserLevelData* level = FindLevel(levelID);
+  if (!level || level->Type != UserLevelData::kOpen) return;
+  level->Type = UserLevelData::kFinished;
+  const std::string id(levelID);
+  addLevelData(id);
+  m_CurLevelWinAnimate = id;
+  if (auto it = std::find(m_LevelLockAnimates.begin(), m_LevelLockAnimates.end(), id);
+      it != m_LevelLockAnimates.end())
+    m_LevelLockAnimates.erase(it);
+  RequestSave();
+  if (m_outlets.customEvent) m_outlets.customEvent(kUnlockEventPrefix + id);
+}
+
+void LWUserDataManager::addLevelData(const std::string& levelID) {
+  switch (LWConfig::SP()->Type()) {
+    case LWLevelAddType::NextLevel:
+      addNextLevel(levelID);
+      break;
+    case LWLevelAddType::FixedNum:
+      addFixedNum();
+      break;
+    default:
+      break;
+  }
+}
+
+void LWUserDataManager::addNextLevel(const std::string& levelID) {
+  const LevelVo* record = LevelVoCfgMgr::SP()->GetConfig(levelID);
+  if (!record || record->NextID.empty()) return;
+  if (m_UserData.Levels.count(record->NextID)) return;
+  m_UserData.Levels[record->NextID] =
+      UserLevelData{record->NextID, UserLevelData::kOpen, false, false};
+  m_LevelLockAnimates.push_back(record->NextID);
+}
+
+void LWUserDataManager::addFixedNum() {
+  const LevelVoCfgMgr* table = LevelVoCfgMgr::SP();
+  if (m_UserData.Levels.size() >= table->ItemTable().size()) return;
+  for (const LevelVo* level : table->LevelVoLists) {
+    if (m_UserData.Levels.count(level->ID)) continue;
+    m_UserData.Levels[level->ID] = UserLevelData{level->ID, UserLevelData::kOpen, false, false};
+    m_LevelLockAnimates.push_back(level->ID);
+    return;
+  }
+}
+
+bool LWUserDataManager::IsAchievement(int ID) const {
+  const std::vector<int>& earned = m_UserData.Achievements;
+  return std::find(earned.begin(), earned.end(), ID) != earned.end();
+}
+
+void LWUserDataManager::SetAchievement(int ID) {
+  m_UserData.Achievements.push_back(ID);
+  RequestSave();
+}
+
+void LWUserDataManager::SetSoundVolume(int value) {
+  m_UserData.SoundVolume = value;
+  m_UserData.IsSound = value <= 0;
+}
+
+void LWUserDataManager::SetIsFrist(bool value) {
+  if (!m_UserData.IsFirst) return;
+  m_UserData.IsFirst = value;
+  RequestSave();
+}
+
+void LWUserDataManager::SetIsGuide(bool value) {
+  if (m_UserData.IsGuide) return;
+  m_UserData.IsGuide = value;
+  RequestSave();
+}
+
+void LWUserDataManager::exeSaveUserData() {
+  // A failed write keeps the progress in memory; the next change tries again.
+  if (engine::Status s = Tamber::TBSaveData::SP().WriteData(m_DataName, UserDataToJson(m_UserData));
+      !s.ok())
+    Tamber::LogDiagnostic("[ERROR] Failed to save " + m_DataName + ": " + s.message());
+}
+
+}  // namespace lockwise
