@@ -1,0 +1,64 @@
+#pragma once
+// Fixture for UI framework tests: the director started over a test resource
+// root (the game's configuration and UI canvas, plus test panels), with a
+// launch class that does nothing, and a UI manager without controllers.
+
+#include <any>
+#include <memory>
+
+#include "engine/resources/Resources.h"
+#include "framework/TamberTypes.h"
+#include "framework/director/TBDirector.h"
+#include "framework/director/TBLaunchApp.h"
+#include "framework/director/TBLaunchRegistry.h"
+#include "framework/director/TBEngineConfig.h"
+#include "framework/events/TBEventManager.h"
+#include "framework/ui/TBUIEvent.h"
+#include "framework/ui/TBUIMananger.h"
+#include "support/EngineTest.h"
+#include "UITestRoot.h"
+
+namespace uitest {
+
+class NullLaunch final : public Tamber::TBLaunchApp {
+ public:
+  void StartUp() override {}
+};
+
+class UIFrameworkTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Tamber::RegisterTamberTypes();
+    RegisterTestTypes();
+    engine::Resources::SetRoot(m_root.path());
+    engine::Resources::ClearCache();
+    BeforeStart();
+    // The names the game's TBEngineConfig gives.
+    Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
+    const engine::Status started = Tamber::TBDirector::Initialize();
+    ASSERT_TRUE(started.ok()) << started.message();
+    Tamber::TBUIMananger::SP()->ResetForTests();
+  }
+  void TearDown() override {
+    Tamber::TBUIMananger::SP()->ResetForTests();
+    Tamber::TBDirector::Shutdown();
+    Tamber::TBLaunchRegistry::Unregister("lockwise", "Launch");
+    EngineTest::TearDown();
+  }
+
+  // Runs before the director starts (write resources here).
+  virtual void BeforeStart() {}
+  virtual void RegisterTestTypes() {}
+
+  static void Raise(const char* tag, int uiid) {
+    Tamber::TBEventManager::SP()->ExecuteEvent(tag, {std::any(uiid)});
+  }
+  static void Raise(const char* tag, int uiid, std::any data) {
+    Tamber::TBEventManager::SP()->ExecuteEvent(tag, {std::any(uiid), std::move(data)});
+  }
+
+  TestRoot m_root;
+};
+
+}  // namespace uitest
