@@ -1,0 +1,25 @@
+#include "engine/events/BaseRaycaster.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<BaseRaycaster*>& List() {
+  static std::vector<BaseRaycaster*> list;
+  return list;
+}
+
+}  // namespace
+
+BaseRaycaster::~BaseRaycaster() { std::erase(List(), this); }
+
+const std::vector<BaseRaycaster*>& BaseRaycaster::All() { return List(); }
+
+void BaseRaycaster::OnEnable() {
+  if (std::find(List().begin(), List().end(), this) == List().end()) List().push_back(this);
+}
+
+void BaseRaycaster::OnDisable() { std::erase(List(), this); }
+
+}  // namespace engine

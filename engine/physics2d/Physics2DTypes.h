@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the 2D colliders.
+void RegisterPhysics2DTypes();
+
+}  // namespace engine
