@@ -1,0 +1,84 @@
+#pragma once
+// Draws UTF-8 text with SDL2_ttf in a font that fontconfig picks for the
+// text's language, so English, simplified and traditional Chinese, Japanese
+// and Korean all render. The text is rasterised at the screen's resolution
+// (so it stays sharp under canvas scaling) into a texture that is cached and
+// only redrawn when the text, its settings or the scale change.
+//
+// m_language: "en", "zh-cn", "zh-hk" (or "zh-tw"), "ja" (or "jp"), "ko";
+// empty picks by the characters of the text (Hangul: Korean, kana:
+// Japanese, other Han: the application's Chinese variant or simplified).
+// m_font: a fontconfig family name; empty means the default sans-serif.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+class Text : public Graphic {
+ public:
+  std::string m_text;
+  std::string m_language;
+  std::string m_font;
+  int m_fontSize = 14;  // canvas units
+  FontStyle m_fontStyle = FontStyle::Normal;
+  float m_lineSpacing = 1;
+  TextAnchor m_alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
+
+  Text();
+  ~Text() override;
+
+  const std::string& text() const { return m_text; }
+  void SetText(std::string text);
+  const std::string& language() const { return m_language; }
+  void SetLanguage(std::string language);
+  int fontSize() const { return m_fontSize; }
+  void SetFontSize(int size);
+  FontStyle fontStyle() const { return m_fontStyle; }
+  void SetFontStyle(FontStyle style);
+  float lineSpacing() const { return m_lineSpacing; }
+  void SetLineSpacing(float spacing);
+  TextAnchor alignment() const { return m_alignment; }
+  void SetAlignment(TextAnchor a);
+  HorizontalWrapMode horizontalOverflow() const { return m_horizontalOverflow; }
+  void SetHorizontalOverflow(HorizontalWrapMode m);
+  VerticalWrapMode verticalOverflow() const { return m_verticalOverflow; }
+  void SetVerticalOverflow(VerticalWrapMode m);
+
+  // The language whose font draws the text.
+  std::string resolvedLanguage() const;
+
+  // Width of the text on one line, in canvas units.
+  float preferredWidth() const override;
+  // Height of the text wrapped to the current width (unwrapped with
+  // Overflow), in canvas units.
+  float preferredHeight() const override;
+  // Number of lines drawn in the last frame.
+  int lineCount() const { return m_lineCount; }
+
+  const Texture* mainTexture() const override;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& mesh, const Rect& rect) override;
+  void PrepareDraw(float pixelsPerUnit) override;
+
+ private:
+  struct Rendered;
+  std::unique_ptr<Rendered> m_rendered;
+  int m_lineCount = 0;
+};
+
+}  // namespace engine
