@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/events/PointerInputModule.h"
 
 namespace engine {
