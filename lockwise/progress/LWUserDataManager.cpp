@@ -15,9 +15,18 @@
 
 namespace lockwise {
 
+const LevelVoCfgMgr& LWUserDataManager::Levels() const {
+  return m_deps.levels ? *m_deps.levels : *LevelVoCfgMgr::SP();
+}
+const LWConfig& LWUserDataManager::Config() const {
+  return m_deps.config ? *m_deps.config : *LWConfig::SP();
+}
+Tamber::TBExecuteMgr& LWUserDataManager::Execute() const {
+  return m_deps.execute ? *m_deps.execute : *Tamber::TBExecuteMgr::SP();
+}
+
 void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
-  Tamber::TBExecuteMgr::SP()->RegisterHandler(LWExecuteTag::SaveUserData,
-                                              [this] { exeSaveUserData(); });
+  Execute().RegisterHandler(LWExecuteTag::SaveUserData, [this] { exeSaveUserData(); });
   m_LevelLockAnimates.clear();
   m_LevelLockAnimates.reserve(30);
   m_CurLevelWinAnimate.reset();
@@ -47,11 +56,11 @@ void LWUserDataManager::createUserData() {
 void LWUserDataManager::firstInit() {
   m_UserData = UserData{};
   m_UserData.Achievements.reserve(64);
-  const LWConfig* config = LWConfig::SP();
-  size_t n = config->Type() == LWLevelAddType::FixedNum
-                 ? static_cast<size_t>(std::max(0, config->OpenLevelNum()))
+  const LWConfig& config = Config();
+  size_t n = config.Type() == LWLevelAddType::FixedNum
+                 ? static_cast<size_t>(std::max(0, config.OpenLevelNum()))
                  : 1;
-  const std::vector<const LevelVo*>& levels = LevelVoCfgMgr::SP()->LevelVoLists;
+  const std::vector<const LevelVo*>& levels = Levels().LevelVoLists;
   n = std::min(n, levels.size());
   for (size_t i = 0; i < n; ++i) {
     const std::string& id = levels[i]->ID;
@@ -78,12 +87,12 @@ std::optional<UserLevelData> LWUserDataManager::GetLevelData(std::string_view le
 }
 
 void LWUserDataManager::RequestSave() {
-  Tamber::TBExecuteMgr::SP()->ExecuteHandler(LWExecuteTag::SaveUserData);
+  Execute().ExecuteHandler(LWExecuteTag::SaveUserData);
 }
 
 void LWUserDataManager::RaiseTipButtonEvent() {
-  if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP())
-    events->ExecuteEvent(kUpdateTipBtnEvent);
+  Tamber::TBEventManager* events = m_deps.events ? m_deps.events : Tamber::TBEventManager::SP();
+  if (events) events->ExecuteEvent(kUpdateTipBtnEvent);
 }
 
 void LWUserDataManager::ChangeLevelDataTip(std::string_view levelID) {
@@ -117,7 +126,7 @@ void LWUserDataManager::ChangeLevelDataType(std::string_view levelID) {
 }
 
 void LWUserDataManager::addLevelData(const std::string& levelID) {
-  switch (LWConfig::SP()->Type()) {
+  switch (Config().Type()) {
     case LWLevelAddType::NextLevel:
       addNextLevel(levelID);
       break;
@@ -130,7 +139,7 @@ void LWUserDataManager::addLevelData(const std::string& levelID) {
 }
 
 void LWUserDataManager::addNextLevel(const std::string& levelID) {
-  const LevelVo* record = LevelVoCfgMgr::SP()->GetConfig(levelID);
+  const LevelVo* record = Levels().GetConfig(levelID);
   if (!record || record->NextID.empty()) return;
   if (m_UserData.Levels.count(record->NextID)) return;
   m_UserData.Levels[record->NextID] =
@@ -139,9 +148,9 @@ void LWUserDataManager::addNextLevel(const std::string& levelID) {
 }
 
 void LWUserDataManager::addFixedNum() {
-  const LevelVoCfgMgr* table = LevelVoCfgMgr::SP();
-  if (m_UserData.Levels.size() >= table->ItemTable().size()) return;
-  for (const LevelVo* level : table->LevelVoLists) {
+  const LevelVoCfgMgr& table = Levels();
+  if (m_UserData.Levels.size() >= table.ItemTable().size()) return;
+  for (const LevelVo* level : table.LevelVoLists) {
     if (m_UserData.Levels.count(level->ID)) continue;
     m_UserData.Levels[level->ID] = UserLevelData{level->ID, UserLevelData::kOpen, false, false};
     m_LevelLockAnimates.push_back(level->ID);
@@ -178,8 +187,8 @@ void LWUserDataManager::SetIsGuide(bool value) {
 
 void LWUserDataManager::exeSaveUserData() {
   // A failed write keeps the progress in memory; the next change tries again.
-  if (engine::Status s = Tamber::TBSaveData::SP().WriteData(m_DataName, UserDataToJson(m_UserData));
-      !s.ok())
+  const std::string text = UserDataToJson(m_UserData);
+  if (engine::Status s = Tamber::TBSaveData::SP().WriteData(m_DataName, text); !s.ok())
     Tamber::LogDiagnostic("[ERROR] Failed to save " + m_DataName + ": " + s.message());
 }
 

@@ -20,7 +20,15 @@
 #include "lockwise/progress/ProgressOutlets.h"
 #include "lockwise/progress/UserData.h"
 
+namespace Tamber {
+class TBEventManager;
+class TBExecuteMgr;
+}  // namespace Tamber
+
 namespace lockwise {
+
+class LWConfig;
+class LevelVoCfgMgr;
 
 class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
  public:
@@ -29,7 +37,17 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   // Followed directly by the level id.
   static constexpr const char* kUnlockEventPrefix = "解锁关卡 ";
 
+  // What the manager works with; each one left null is the shared instance
+  // (SP) at the time of use. Tests give their own.
+  struct Dependencies {
+    const LevelVoCfgMgr* levels = nullptr;
+    const LWConfig* config = nullptr;
+    Tamber::TBExecuteMgr* execute = nullptr;
+    Tamber::TBEventManager* events = nullptr;
+  };
+
   LWUserDataManager() = default;
+  explicit LWUserDataManager(Dependencies deps) : m_deps(deps) {}
 
   // Registers the deferred save, picks the file ("<dataName>.tamber", or
   // "UserData.tamber" for none), keys the save store with the package
@@ -84,12 +102,16 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   void RequestSave();
   void ApplySound();
   void RaiseTipButtonEvent();
+  const LevelVoCfgMgr& Levels() const;
+  const LWConfig& Config() const;
+  Tamber::TBExecuteMgr& Execute() const;
 
   std::string m_DataName;
   UserData m_UserData;
   std::vector<std::string> m_LevelLockAnimates;
   std::optional<std::string> m_CurLevelWinAnimate;
   ProgressOutlets m_outlets;
+  Dependencies m_deps;
 };
 
 }  // namespace lockwise
