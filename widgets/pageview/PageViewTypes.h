@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tamber {
+
+// Registers the paged view and its dots.
+void RegisterPageViewTypes();
+
+}  // namespace Tamber
