@@ -27,6 +27,7 @@ engine::Result<std::string> ReadWhole(const std::string& file) {
 engine::Result<DecodedSave> DecodeSaveFile(const std::string& file, const std::string& key) {
   engine::Result<std::string> bytes = ReadWhole(file);
   if (!bytes.ok()) return bytes.status();
+  if (bytes->empty()) return engine::Status::Error("\"" + file + "\" is empty");
   std::optional<std::string> text =
       Tamber::TBEncrypt::DecryptToString(Tamber::TBEncrypt::AsBytes(*bytes), key);
   if (!text)
