@@ -9,6 +9,7 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
+#include "framework/director/TBDirector.h"
 #include "lockwise/GameTypes.h"
 
 namespace lockwise::app {
@@ -53,6 +54,7 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
   engine::RegisterEngineTypes();
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
+  Tamber::TBDirector::RegisterStartupHook();
 
   if (!args.resources.empty())
     engine::Resources::SetRoot(args.resources);

@@ -1,5 +1,7 @@
 #include "framework/TamberTypes.h"
 
+#include "framework/director/DirectorTypes.h"
+
 namespace Tamber {
 
 void RegisterTamberTypes() {
@@ -7,6 +9,7 @@ void RegisterTamberTypes() {
   if (done) return;
   done = true;
   // Each subsystem registers its own types; add its call here.
+  RegisterDirectorTypes();
 }
 
 }  // namespace Tamber

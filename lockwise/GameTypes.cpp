@@ -1,6 +1,7 @@
 #include "lockwise/GameTypes.h"
 
 #include "framework/TamberTypes.h"
+#include "lockwise/launch/Launch.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
   // Each subsystem registers its own types; add its call here.
   RegisterRecordTypes();
   RegisterProgressTypes();
+  RegisterLaunchTypes();
 }
 
 }  // namespace lockwise

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tamber {
+
+// Registers the engine configuration asset and its enum.
+void RegisterDirectorTypes();
+
+}  // namespace Tamber

@@ -1,0 +1,10 @@
+#include "framework/director/TBDirectorHooks.h"
+
+namespace Tamber {
+
+TBDirectorHooks& TBDirectorHooks::Get() {
+  static TBDirectorHooks hooks;
+  return hooks;
+}
+
+}  // namespace Tamber
