@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/fsm/FsmTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -42,6 +43,8 @@ void RegisterEngineTypes() {
       .Field("color", &SpriteRenderer::m_color)
       .Field("flipX", &SpriteRenderer::m_flipX)
       .Field("flipY", &SpriteRenderer::m_flipY);
+
+  RegisterFsmTypes();
 }
 
 }  // namespace engine

@@ -52,6 +52,9 @@ struct TypeInfo {
   std::function<void*(Object*)> castObject;               // Object* -> this type
   std::vector<FieldInfo> fields;                          // the base's fields first
   std::vector<MethodInfo> methods;
+  // Checks that need every field read (names that refer to each other); run
+  // by LoadFields after the last field. Optional.
+  std::function<Status(void* object, LoadContext& ctx)> afterLoad;
 
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;

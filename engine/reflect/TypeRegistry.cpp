@@ -46,6 +46,7 @@ Status TypeInfo::LoadFields(void* target, const Json& object, LoadContext& ctx,
     ctx.fieldName = previous;
     if (!s.ok()) return s;
   }
+  if (afterLoad) return afterLoad(target, ctx);
   return Status::Ok();
 }
 

@@ -1,0 +1,19 @@
+#include "engine/fsm/actions/DebugLog.h"
+
+#include "engine/fsm/Fsm.h"
+
+namespace engine {
+
+void DebugLog::Reset() {
+  text = FsmString();
+  logLevel = FsmLogLevel::Info;
+}
+
+void DebugLog::OnEnter() {
+  std::string line = Fsm()->Describe();
+  if (State()) line += " [" + State()->name() + "]";
+  FsmLog::Write(logLevel, line + ": " + text.Value());
+  Finish();
+}
+
+}  // namespace engine

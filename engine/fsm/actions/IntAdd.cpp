@@ -1,0 +1,18 @@
+#include "engine/fsm/actions/IntAdd.h"
+
+namespace engine {
+
+void IntAdd::Reset() {
+  intVariable = FsmInt::None();
+  add = 1;
+  everyFrame = false;
+}
+
+void IntAdd::OnEnter() {
+  intVariable.SetValue(intVariable.Value() + add.Value());
+  if (!everyFrame.Value()) Finish();
+}
+
+void IntAdd::OnUpdate() { intVariable.SetValue(intVariable.Value() + add.Value()); }
+
+}  // namespace engine

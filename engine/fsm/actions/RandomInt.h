@@ -1,0 +1,25 @@
+#pragma once
+// Stores a random integer from min to max (max included with inclusiveMax)
+// in storeResult. The generator is shared by all machines; Seed makes runs
+// repeatable.
+
+#include <cstdint>
+
+#include "engine/fsm/FsmStateAction.h"
+
+namespace engine {
+
+class RandomInt : public FsmStateAction {
+ public:
+  FsmInt min = 0;
+  FsmInt max = 100;
+  FsmBool inclusiveMax = false;
+  FsmInt storeResult = FsmInt::None();
+
+  static void Seed(uint32_t seed);
+
+  void Reset() override;
+  void OnEnter() override;
+};
+
+}  // namespace engine
