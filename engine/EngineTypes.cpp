@@ -1,6 +1,10 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/events/EventTypes.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -8,6 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -44,7 +50,13 @@ void RegisterEngineTypes() {
       .Field("flipX", &SpriteRenderer::m_flipX)
       .Field("flipY", &SpriteRenderer::m_flipY);
 
+  RegisterAnimationTypes();
+  RegisterTweenTypes();
+  RegisterAudioTypes();
   RegisterFsmTypes();
+  RegisterPhysics2DTypes();
+  RegisterEventTypes();
+  RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "framework/TamberTypes.h"
 
+#include "framework/audio/TBAudioTypes.h"
 #include "framework/director/DirectorTypes.h"
+#include "widgets/buttons/TBAnimatorCtrl.h"
+#include "widgets/effects/TBEffectTypes.h"
 
 namespace Tamber {
 
@@ -10,6 +13,9 @@ void RegisterTamberTypes() {
   done = true;
   // Each subsystem registers its own types; add its call here.
   RegisterDirectorTypes();
+  RegisterAudioTypes();
+  RegisterAnimatorCtrlTypes();
+  RegisterEffectTypes();
 }
 
 }  // namespace Tamber

@@ -8,12 +8,12 @@ namespace Tamber {
 
 engine::Animator* TBAnimatorCtrl::animator() {
   // Play may come before Start (from another component's Start).
-  if (!m_animator) m_animator = GetComponent<engine::Animator>();
+  if (!m_animator) m_animator = gameObject()->GetComponent<engine::Animator>();
   return m_animator.Get();
 }
 
 void TBAnimatorCtrl::Start() {
-  m_animator = GetComponent<engine::Animator>();
+  m_animator = gameObject()->GetComponent<engine::Animator>();
   engine::Animator* a = m_animator.Get();
   if (!a) return;
   a->SetEnabled(m_IsAutoPlay);
