@@ -88,9 +88,12 @@ class Graphic : public Component {
 
   // Fills the mesh for `rect`; the default is one quad in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& mesh, const Rect& rect);
-  // Before drawing, with the screen pixels per local unit; a graphic whose
-  // look depends on it (text) updates itself and marks its vertices dirty.
-  virtual void PrepareDraw(float /*pixelsPerUnit*/) {}
+  // Before drawing, with the screen pixels per local unit and the local
+  // rectangle; a graphic whose look depends on them (text) updates itself
+  // and marks its vertices dirty.
+  virtual void PrepareDraw(float /*pixelsPerUnit*/, const Rect& /*rect*/) {}
+  // Whether the drawn mesh is shifted to whole screen pixels (crisp text).
+  virtual bool pixelSnap() const { return false; }
 
  private:
   uintptr_t ModifierSignature() const;
@@ -100,6 +103,8 @@ class Graphic : public Component {
   Rect m_meshRect{};
   Color m_meshColor{};
   uintptr_t m_modifierSignature = 0;
+  uintptr_t m_materialSignature = 0;
+  const Material* m_materialBase = nullptr;
   std::shared_ptr<Material> m_renderMaterial;
   int m_depth = -1;
   bool m_verticesDirty = true;

@@ -66,17 +66,27 @@ class Image : public Graphic {
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh, const Rect& rect) override;
-  void PrepareDraw(float pixelsPerUnit) override;
+  void PrepareDraw(float pixelsPerUnit, const Rect& rect) override;
 
  private:
   void SimpleMesh(VertexHelper& mesh, const Rect& rect) const;
   void SlicedMesh(VertexHelper& mesh, const Rect& rect) const;
   void FilledMesh(VertexHelper& mesh, const Rect& rect) const;
 
+  struct MeshKey {
+    const Sprite* sprite = nullptr;
+    Type type = Type::Simple;
+    bool preserveAspect = false, fillCenter = true, fillClockwise = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    float pixelsPerUnit = 1;
+    bool operator==(const MeshKey&) const = default;
+  };
+  MeshKey CurrentKey() const;
+
   std::shared_ptr<Sprite> m_overrideSprite;
-  const Sprite* m_meshSprite = nullptr;
-  const Texture* m_meshTexture = nullptr;
-  float m_meshFillAmount = -1;
+  MeshKey m_meshKey;
 };
 
 }  // namespace engine

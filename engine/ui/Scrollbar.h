@@ -58,7 +58,8 @@ class Scrollbar : public Selectable,
   RectTransform* containerRect() const;
 
   Vec2 m_offset;
-  bool m_draggingHandle = false;
+  float m_shownValue = -1e30f;
+  float m_shownSize = -1e30f;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void UpdateDrag(const PointerEventData& data, const Camera* camera);
 
   Vec2 m_offset;
+  float m_shownValue = -1e30f;
 };
 
 }  // namespace engine

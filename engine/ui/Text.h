@@ -73,7 +73,8 @@ class Text : public Graphic {
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh, const Rect& rect) override;
-  void PrepareDraw(float pixelsPerUnit) override;
+  void PrepareDraw(float pixelsPerUnit, const Rect& rect) override;
+  bool pixelSnap() const override { return true; }
 
  private:
   struct Rendered;

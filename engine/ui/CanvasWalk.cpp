@@ -1,0 +1,167 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace engine {
+namespace {
+
+struct WalkState {
+  Affine2D world;
+  Rect rect;
+  float z;
+  float alpha;
+  bool blocks;
+  bool hasClip;
+  Rect clip;
+  Canvas* raycastCanvas;
+};
+
+class Walker {
+ public:
+  Walker(Canvas& root, const Affine2D& worldToScreen, CanvasVisitor& v)
+      : m_root(root), m_toScreen(worldToScreen), m_visitor(v) {}
+
+  void Run() {
+    GameObject* go = m_root.gameObject();
+    WalkState s;
+    s.world = go->transform()->localToWorld();
+    s.z = go->transform()->position().z;
+    const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+    s.rect = rt ? rt->rect() : Rect{};
+    // Groups and masks above the root still apply (nested canvases).
+    GameObject* parent = go->parent();
+    s.alpha = CanvasGroup::AlphaOf(parent);
+    s.blocks = CanvasGroup::AllowsRaycasts(parent);
+    s.hasClip = false;
+    for (GameObject* p = parent; p; p = p->parent()) {
+      const auto* mask = p->GetComponent<RectMask2D>();
+      if (!mask || !mask->isActiveAndEnabled()) continue;
+      const Rect c = mask->ScreenClip(m_toScreen);
+      s.clip = s.hasClip ? IntersectRects(s.clip, c) : c;
+      s.hasClip = true;
+    }
+    s.raycastCanvas = nullptr;
+    for (GameObject* p = parent; p && !s.raycastCanvas; p = p->parent())
+      if (auto* c = p->GetComponent<Canvas>(); c && HasRaycaster(*p)) s.raycastCanvas = c;
+    VisitNode(*go, s);
+  }
+
+ private:
+  static bool HasRaycaster(const GameObject& go) {
+    const auto* r = go.GetComponent<GraphicRaycaster>();
+    return r && r->isActiveAndEnabled();
+  }
+
+  void VisitNode(GameObject& go, WalkState s) {
+    // Own group and mask.
+    for (const auto& c : go.components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+        s.alpha = g->ignoreParentGroups() ? g->alpha() : s.alpha * g->alpha();
+        s.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : s.blocks && g->blocksRaycasts();
+      } else if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
+        if (HasRaycaster(go)) s.raycastCanvas = cv;
+      }
+    }
+    for (const auto& c : go.components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
+      CanvasNode node;
+      node.graphic = g;
+      node.gameObject = &go;
+      node.world = s.world;
+      node.rect = s.rect;
+      node.z = s.z;
+      node.alpha = s.alpha;
+      node.blocksRaycasts = s.blocks;
+      node.hasClip = s.hasClip;
+      node.clip = s.clip;
+      node.depth = m_depth++;
+      node.raycastCanvas = s.raycastCanvas;
+      m_visitor.Visit(node);
+    }
+    // A mask clips what is below it, not itself.
+    if (const auto* mask = go.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
+      const Rect pad = mask->m_padding;
+      const Rect inner{s.rect.x + pad.x, s.rect.y + pad.y, s.rect.width - pad.x - pad.width,
+                       s.rect.height - pad.y - pad.height};
+      const Rect c = ScreenBoundsOf(m_toScreen * s.world, inner);
+      s.clip = s.hasClip ? IntersectRects(s.clip, c) : c;
+      s.hasClip = true;
+    }
+    for (size_t i = 0; i < go.childCount(); ++i) {
+      GameObject* child = go.GetChild(i);
+      if (!child->activeInHierarchy()) continue;
+      if (const auto* cv = child->GetComponent<Canvas>();
+          cv && cv->isActiveAndEnabled() && cv->overrideSorting())
+        continue;  // drawn as its own renderer
+      VisitNode(*child, ChildState(*child, s));
+    }
+  }
+
+  static WalkState ChildState(GameObject& child, const WalkState& parent) {
+    WalkState s = parent;
+    Transform* t = child.transform();
+    const Vec3 euler = t->localEulerAngles();
+    const Vec3 scale = t->localScale();
+    Vec2 pos;
+    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+      const Rect& pr = parent.rect;
+      const Vec2 amin = rt->anchorMin(), amax = rt->anchorMax(), pivot = rt->pivot();
+      const Vec2 sd = rt->sizeDelta();
+      const Vec2 size{(amax.x - amin.x) * pr.width + sd.x, (amax.y - amin.y) * pr.height + sd.y};
+      const Vec2 a{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+      pos = Vec2{pr.x + a.x * pr.width, pr.y + a.y * pr.height} + rt->anchoredPosition();
+      s.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+      s.z = parent.z + t->Transform::localPosition().z;
+    } else {
+      const Vec3 p = t->localPosition();
+      pos = {p.x, p.y};
+      s.rect = {};
+      s.z = parent.z + p.z;
+    }
+    s.world = parent.world * Affine2D::TRS(pos, euler.z, {scale.x, scale.y});
+    return s;
+  }
+
+  Canvas& m_root;
+  Affine2D m_toScreen;
+  CanvasVisitor& m_visitor;
+  int m_depth = 0;
+};
+
+}  // namespace
+
+Rect IntersectRects(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect ScreenBoundsOf(const Affine2D& m, const Rect& r) {
+  const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
+                     m.Apply({r.x, r.yMax()})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void WalkCanvas(Canvas& sortingRoot, const Affine2D& worldToScreen, CanvasVisitor& visitor) {
+  if (!sortingRoot.gameObject() || !sortingRoot.gameObject()->activeInHierarchy()) return;
+  Walker(sortingRoot, worldToScreen, visitor).Run();
+}
+
+}  // namespace engine

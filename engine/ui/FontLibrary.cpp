@@ -1,0 +1,135 @@
+#include "engine/ui/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cctype>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+struct Face {
+  std::string path;
+  int index = 0;
+  bool bold = false;  // the face itself is bold
+  bool found = false;
+};
+
+struct OpenFont {
+  std::string key;
+  TTF_Font* font;
+};
+
+constexpr size_t kMaxOpenFonts = 48;
+
+std::map<std::string, Face>& Faces() {
+  static std::map<std::string, Face> faces;
+  return faces;
+}
+
+std::list<OpenFont>& Open() {
+  static std::list<OpenFont> open;
+  return open;
+}
+
+bool EnsureTtf() {
+  static bool ok = [] {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    std::fprintf(stderr, "FontLibrary: TTF_Init failed: %s\n", TTF_GetError());
+    return false;
+  }();
+  return ok;
+}
+
+const Face& FindFace(std::string_view language, std::string_view family, bool bold) {
+  std::string key = std::string(language) + "|" + std::string(family) + (bold ? "|b" : "|r");
+  auto it = Faces().find(key);
+  if (it != Faces().end()) return it->second;
+  Face face;
+  static bool fcReady = FcInit() == FcTrue;
+  if (fcReady) {
+    FcPattern* pat = FcPatternCreate();
+    const std::string fam = family.empty() ? "sans-serif" : std::string(family);
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam.c_str()));
+    const std::string lang = FontLibrary::FontconfigLanguage(language);
+    if (!lang.empty()) FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>(lang.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+      FcChar8* file = nullptr;
+      int index = 0, weight = FC_WEIGHT_REGULAR;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+        face.path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        face.index = index;
+        face.bold = weight >= FC_WEIGHT_BOLD;
+        face.found = true;
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  if (!face.found)
+    std::fprintf(stderr, "FontLibrary: no font for language \"%.*s\"\n", static_cast<int>(language.size()),
+                 language.data());
+  return Faces().emplace(std::move(key), std::move(face)).first->second;
+}
+
+}  // namespace
+
+std::string FontLibrary::FontconfigLanguage(std::string_view language) {
+  std::string l;
+  for (char c : language) l += (c == '_') ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (l == "jp") return "ja";
+  if (l == "cn" || l == "zh" || l == "zh-hans") return "zh-cn";
+  if (l == "zh-hant") return "zh-tw";
+  return l;
+}
+
+bool FontLibrary::Locate(std::string_view language, std::string_view family, bool bold, std::string& path,
+                         int& faceIndex) {
+  const Face& f = FindFace(language, family, bold);
+  if (!f.found) return false;
+  path = f.path;
+  faceIndex = f.index;
+  return true;
+}
+
+_TTF_Font* FontLibrary::Get(std::string_view language, std::string_view family, bool bold, bool italic,
+                            int pixelSize) {
+  if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
+  const Face& face = FindFace(language, family, bold);
+  if (!face.found) return nullptr;
+  const std::string key = face.path + "#" + std::to_string(face.index) + "@" + std::to_string(pixelSize) +
+                          (bold ? "b" : "") + (italic ? "i" : "");
+  auto& open = Open();
+  for (auto it = open.begin(); it != open.end(); ++it) {
+    if (it->key != key) continue;
+    open.splice(open.begin(), open, it);  // most recently used first
+    return open.front().font;
+  }
+  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+  if (!font) {
+    std::fprintf(stderr, "FontLibrary: cannot open %s: %s\n", face.path.c_str(), TTF_GetError());
+    return nullptr;
+  }
+  int style = TTF_STYLE_NORMAL;
+  if (bold && !face.bold) style |= TTF_STYLE_BOLD;  // synthetic bold
+  if (italic) style |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(font, style);
+  open.push_front({key, font});
+  if (open.size() > kMaxOpenFonts) {
+    TTF_CloseFont(open.back().font);
+    open.pop_back();
+  }
+  return font;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/backend/Texture.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/TextRasterizer.h"
+
+namespace engine {
+
+// What the current texture was made from, and the texture.
+struct Text::Rendered {
+  std::string text, language, font;
+  int fontSize = 0;
+  FontStyle style = FontStyle::Normal;
+  float lineSpacing = 0;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
+  VerticalWrapMode vertical = VerticalWrapMode::Truncate;
+  float boxWidth = -1, boxHeight = -1;
+  float pixelsPerUnit = 0;
+  TextImage image;
+  bool valid = false;
+};
+
+namespace {
+
+int HAlign(TextAnchor a) { return static_cast<int>(a) % 3; }
+int VAlign(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+
+bool Bold(FontStyle s) { return s == FontStyle::Bold || s == FontStyle::BoldItalic; }
+bool Italic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::BoldItalic; }
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(a)); }
+
+}  // namespace
+
+Text::Text() : m_rendered(std::make_unique<Rendered>()) {}
+Text::~Text() = default;
+
+void Text::SetText(std::string text) {
+  if (text == m_text) return;
+  m_text = std::move(text);
+  SetVerticesDirty();
+}
+void Text::SetLanguage(std::string language) { m_language = std::move(language); SetVerticesDirty(); }
+void Text::SetFontSize(int size) { m_fontSize = size; SetVerticesDirty(); }
+void Text::SetFontStyle(FontStyle style) { m_fontStyle = style; SetVerticesDirty(); }
+void Text::SetLineSpacing(float spacing) { m_lineSpacing = spacing; SetVerticesDirty(); }
+void Text::SetAlignment(TextAnchor a) { m_alignment = a; SetVerticesDirty(); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) { m_horizontalOverflow = m; SetVerticesDirty(); }
+void Text::SetVerticalOverflow(VerticalWrapMode m) { m_verticalOverflow = m; SetVerticesDirty(); }
+
+std::string Text::resolvedLanguage() const {
+  const std::string lang = FontLibrary::FontconfigLanguage(m_language);
+  const bool cjkLanguage = lang == "ja" || lang == "ko" || lang.rfind("zh", 0) == 0;
+  // A Latin-language label that holds CJK characters still needs a CJK face.
+  if (lang.empty() || (!cjkLanguage && TextRasterizer::HasCjk(m_text)))
+    return TextRasterizer::DetectLanguage(m_text, Application::SystemLanguage());
+  return lang;
+}
+
+float Text::preferredWidth() const {
+  TextRequest r;
+  r.text = m_text;
+  r.language = resolvedLanguage();
+  r.family = m_font;
+  r.pixelSize = std::max(1, m_fontSize);
+  r.bold = Bold(m_fontStyle);
+  r.italic = Italic(m_fontStyle);
+  r.lineSpacing = m_lineSpacing;
+  return TextRasterizer::Measure(r).x;
+}
+
+float Text::preferredHeight() const {
+  TextRequest r;
+  r.text = m_text;
+  r.language = resolvedLanguage();
+  r.family = m_font;
+  r.pixelSize = std::max(1, m_fontSize);
+  r.bold = Bold(m_fontStyle);
+  r.italic = Italic(m_fontStyle);
+  r.lineSpacing = m_lineSpacing;
+  if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
+    if (const RectTransform* rt = rectTransform()) r.maxWidth = static_cast<int>(std::floor(rt->rect().width));
+  return TextRasterizer::Measure(r).y;
+}
+
+const Texture* Text::mainTexture() const { return m_rendered->image.texture.get(); }
+
+void Text::PrepareDraw(float ppu, const Rect& rect) {
+  Rendered& d = *m_rendered;
+  const bool same = d.valid && d.text == m_text && d.language == m_language && d.font == m_font &&
+                    d.fontSize == m_fontSize && d.style == m_fontStyle && d.lineSpacing == m_lineSpacing &&
+                    d.alignment == m_alignment && d.horizontal == m_horizontalOverflow &&
+                    d.vertical == m_verticalOverflow && Near(d.boxWidth, rect.width) &&
+                    Near(d.boxHeight, rect.height) && Near(d.pixelsPerUnit, ppu);
+  if (same) return;
+  d.text = m_text;
+  d.language = m_language;
+  d.font = m_font;
+  d.fontSize = m_fontSize;
+  d.style = m_fontStyle;
+  d.lineSpacing = m_lineSpacing;
+  d.alignment = m_alignment;
+  d.horizontal = m_horizontalOverflow;
+  d.vertical = m_verticalOverflow;
+  d.boxWidth = rect.width;
+  d.boxHeight = rect.height;
+  d.pixelsPerUnit = ppu;
+  d.valid = true;
+
+  // Rasterise at screen resolution: one texel per screen pixel.
+  TextRequest r;
+  r.text = m_text;
+  r.language = resolvedLanguage();
+  r.family = m_font;
+  r.pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * ppu)));
+  r.bold = Bold(m_fontStyle);
+  r.italic = Italic(m_fontStyle);
+  r.lineSpacing = m_lineSpacing;
+  r.hAlign = HAlign(m_alignment);
+  if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
+    r.maxWidth = std::max(1, static_cast<int>(std::floor(rect.width * ppu + 0.5f)));
+  if (m_verticalOverflow == VerticalWrapMode::Truncate)
+    r.maxHeight = std::max(1, static_cast<int>(std::floor(rect.height * ppu + 0.5f)));
+  d.image = TextRasterizer::Render(r);
+  m_lineCount = d.image.lines;
+  SetVerticesDirty();
+}
+
+void Text::OnPopulateMesh(VertexHelper& mesh, const Rect& rect) {
+  const Rendered& d = *m_rendered;
+  if (!d.image.texture || d.pixelsPerUnit <= 0) return;
+  const float w = static_cast<float>(d.image.width) / d.pixelsPerUnit;
+  const float h = static_cast<float>(d.image.height) / d.pixelsPerUnit;
+  float x = rect.x, y = rect.yMax() - h;
+  switch (HAlign(m_alignment)) {
+    case 1: x = rect.center().x - w / 2; break;
+    case 2: x = rect.xMax() - w; break;
+    default: break;
+  }
+  switch (VAlign(m_alignment)) {
+    case 1: y = rect.center().y - h / 2; break;
+    case 2: y = rect.y; break;
+    default: break;
+  }
+  mesh.AddQuad({x, y, w, h}, {0, 0, 1, 1}, m_color);
+}
+
+}  // namespace engine

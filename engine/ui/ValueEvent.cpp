@@ -1,0 +1,20 @@
+#include "engine/ui/ValueEvent.h"
+
+#include <cstdio>
+
+namespace engine::detail {
+
+void InvokePersistentCalls(const std::vector<PersistentEvent::Call>& calls, const MethodArg& dynamic) {
+  // A copy: a call may change the event it came from.
+  const auto copy = calls;
+  for (const PersistentEvent::Call& c : copy) {
+    Object* target = c.target.Get();
+    if (!target) continue;
+    const MethodArg& arg = std::holds_alternative<std::monostate>(c.arg) ? dynamic : c.arg;
+    if (!TypeRegistry::Get().Invoke(*target, c.method, arg))
+      std::fprintf(stderr, "ValueEvent: no method \"%s\" on '%s'\n", c.method.c_str(),
+                   target->name().c_str());
+  }
+}
+
+}  // namespace engine::detail
