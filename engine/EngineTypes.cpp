@@ -1,11 +1,9 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/events/EventTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/events/EventTypes.h"
 #include "engine/fsm/FsmTypes.h"
-#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -14,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -57,9 +54,6 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterAudioTypes();
   RegisterFsmTypes();
-  RegisterPhysics2DTypes();
-  RegisterEventTypes();
-  RegisterUiTypes();
   RegisterPhysics2DTypes();
   RegisterEventTypes();
   RegisterUiTypes();
