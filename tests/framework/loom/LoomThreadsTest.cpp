@@ -51,12 +51,15 @@ TEST(LoomQueueTest, EightProducersKeepTheirOrderAndEveryItemRunsOnceOnTheDrainin
       }
       ++done;
     });
-  while (done.load() < kProducers || q.pendingCount() || q.delayedCount()) {
+  // Drain while the producers run; the counts are read under the producers' feet too.
+  for (;;) {
+    const bool producing = done.load() < kProducers;
+    const size_t waiting = q.pendingCount() + q.delayedCount();
     q.Drain(0);
+    if (!producing && waiting == 0) break;
     std::this_thread::yield();
   }
   for (auto& t : producers) t.join();
-  q.Drain(0);
 
   ASSERT_EQ(ran.size(), static_cast<size_t>(kProducers * kItems));
   EXPECT_EQ(wrongThread.load(), 0);
