@@ -1,5 +1,6 @@
 // A writer process killed at random moments, many times over: after each
-// kill the save (and its backup, when there is one) is a whole document.
+// kill the save (and its backup, when there is one) is a whole document, and
+// no older than the last write the writer reported as done.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <random>
-#include <set>
 #include <string>
 
 #include "framework/save/SaveTestFolder.h"
@@ -43,34 +43,50 @@ TEST(SaveCrashSafetyTest, WriterKilledMidWriteAlwaysLeavesAWholeSave) {
   ASSERT_TRUE(store.WriteData(kName, Doc(0)).ok());
 
   std::mt19937 rng(2024);
-  std::set<uint64_t> seen;
+  uint64_t acknowledged = 0;  // writes reported done, all rounds
   constexpr int kRounds = 120;
   for (int round = 1; round <= kRounds; ++round) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      for (uint64_t n = uint64_t(round) * 1000000;; ++n)
+      ::close(done[0]);
+      for (uint64_t n = uint64_t(round) * 1000000;; ++n) {
         if (!store.WriteData(kName, Doc(n)).ok()) ::_exit(3);
+        if (::write(done[1], &n, sizeof n) != sizeof n) ::_exit(4);
+      }
     }
-    ::usleep(200 + rng() % 8000);
+    ::close(done[1]);
+    ::usleep(500 + rng() % 25000);
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
+    uint64_t last = 0, n = 0;
+    bool any = false;
+    while (::read(done[0], &n, sizeof n) == sizeof n) {
+      last = n;
+      any = true;
+      ++acknowledged;
+    }
+    ::close(done[0]);
 
     engine::Result<std::string> text = store.ReadData(kName);
     ASSERT_TRUE(text.ok()) << "round " << round << ": " << text.message();
-    uint64_t n = 0;
-    ASSERT_TRUE(IsWhole(*text, &n)) << "round " << round;
-    seen.insert(n);
+    uint64_t saved = 0;
+    ASSERT_TRUE(IsWhole(*text, &saved)) << "round " << round;
+    if (any) {
+      EXPECT_GE(saved, last) << "round " << round << " lost a finished write";
+    }
     if (store.HasBackup(kName)) {
       engine::Result<std::string> backup = store.ReadBackup(kName);
       ASSERT_TRUE(backup.ok()) << "round " << round << ": " << backup.message();
       ASSERT_TRUE(IsWhole(*backup, nullptr)) << "round " << round;
     }
   }
-  // The writers did get through: most rounds left a newer save.
-  EXPECT_GT(seen.size(), size_t(kRounds / 2));
+  // The writers got through often enough for the kills to land everywhere.
+  EXPECT_GT(acknowledged, uint64_t(kRounds / 4));
 }
 
 }  // namespace
