@@ -3,6 +3,7 @@
 #include "framework/audio/TBAudioTypes.h"
 #include "framework/director/DirectorTypes.h"
 #include "widgets/buttons/TBAnimatorCtrl.h"
+#include "widgets/dialog/DialogTypes.h"
 #include "widgets/effects/TBEffectTypes.h"
 
 namespace Tamber {
@@ -16,6 +17,7 @@ void RegisterTamberTypes() {
   RegisterAudioTypes();
   RegisterAnimatorCtrlTypes();
   RegisterEffectTypes();
+  RegisterDialogTypes();
 }
 
 }  // namespace Tamber

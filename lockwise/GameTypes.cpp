@@ -4,6 +4,7 @@
 #include "lockwise/launch/Launch.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace lockwise {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   RegisterRecordTypes();
   RegisterProgressTypes();
   RegisterLaunchTypes();
+  RegisterServiceTypes();
 }
 
 }  // namespace lockwise
