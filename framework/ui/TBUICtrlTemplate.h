@@ -26,7 +26,6 @@ class TBUICtrlTemplate : public TBUIViewCtrl {
   TBUIBaseView* FindView(const engine::GameObject& go) const override {
     return go.GetComponent<TUIView>();
   }
-  TBUIBaseView* CurrentView() const override { return m_view.Get(); }
   void SetView(TBUIBaseView* view) override { m_view = static_cast<TUIView*>(view); }
 
   // The loaded view, or null.

@@ -27,6 +27,11 @@ TBUIViewCtrl::~TBUIViewCtrl() {
   if (TBUIBaseView* view = CurrentView()) view->CtrlDestroy();
 }
 
+void TBUIViewCtrl::UseView(TBUIBaseView* view) {
+  m_baseView = view;
+  SetView(view);
+}
+
 void TBUIViewCtrl::CreateUI() {
   if (!m_isLoadingRes && !IsUILoaded()) loadUI();
 }
@@ -55,7 +60,7 @@ void TBUIViewCtrl::loadOver(const engine::GameObject& viewTemplate) {
     throw TBUIContentError("UI " + std::to_string(m_uivo.UIID) + ": could not instantiate \"" +
                            m_uivo.Url + "\"");
   }
-  SetView(view);
+  UseView(view);
   view->Init(this, m_uivo);
   created();
   if (m_isLogicShow) Raise(TBUIEvent::UIShow, m_uivo.UIID);
@@ -83,7 +88,7 @@ void TBUIViewCtrl::DestoryUI() {
   Raise(TBUIEvent::UIRemoveCanvas, view);
   view->CtrlDestroy();
   destoryed();
-  SetView(nullptr);
+  UseView(nullptr);
   m_isShow = false;
   m_isLogicShow = false;
   m_isLoadingRes = false;
@@ -102,7 +107,7 @@ void TBUIViewCtrl::Link(engine::GameObject* go) {
   m_isLoadingRes = false;
   m_isShow = true;
   m_isLogicShow = true;
-  SetView(c);
+  UseView(c);
   c->Init(this, m_uivo);
   created();
 }

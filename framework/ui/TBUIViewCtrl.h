@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "framework/ui/TBUIBaseView.h"
+
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIVo.h"
 
@@ -44,12 +47,19 @@ class TBUIViewCtrl : public TBUIBaseCtrl {
   // Instantiates the template (at the scene root) and takes its view.
   void loadOver(const engine::GameObject& viewTemplate);
 
-  // Supplied by the template: the view component of the controller's type.
+  // Supplied by the template: the view component of the controller's type,
+  // and the typed copy of the current view.
   virtual TBUIBaseView* FindView(const engine::GameObject& go) const = 0;
-  virtual TBUIBaseView* CurrentView() const = 0;
   virtual void SetView(TBUIBaseView* view) = 0;
 
+  TBUIBaseView* CurrentView() const { return m_baseView.Get(); }
+
   TBUIVo m_uivo;
+
+ private:
+  void UseView(TBUIBaseView* view);
+
+  engine::Ref<TBUIBaseView> m_baseView;
 };
 
 }  // namespace Tamber

@@ -65,6 +65,9 @@ constexpr int kOther = 2;
 class UICtrlLifecycle : public UIFrameworkTest {
  protected:
   void RegisterTestTypes() override {
+    static bool done = false;
+    if (done) return;
+    done = true;
     engine::RegisterComponent<LogView, Tamber::TBUIBaseView>("UITestLogView");
     engine::RegisterComponent<OtherView, Tamber::TBUIBaseView>("UITestOtherView");
   }
@@ -211,8 +214,8 @@ TEST_F(UICtrlLifecycle, DestroyAllWalksControllersInRegistrationOrder) {
   EXPECT_TRUE(log.empty());  // the first panel was never loaded
   EXPECT_FALSE(a->loaded());
   EXPECT_FALSE(b->loaded());
-  EXPECT_TRUE(va->IsDestroyRequested());
-  EXPECT_TRUE(vb->IsDestroyRequested());
+  EXPECT_TRUE(va->gameObject()->IsDestroyRequested());
+  EXPECT_TRUE(vb->gameObject()->IsDestroyRequested());
 }
 
 TEST_F(UICtrlLifecycle, RemoveUICtrlDestroysItsView) {
@@ -222,7 +225,7 @@ TEST_F(UICtrlLifecycle, RemoveUICtrlDestroysItsView) {
   ctrl = nullptr;
   EXPECT_EQ(TBUIMananger::SP()->GetUICtrl(kPanel), nullptr);
   EXPECT_EQ(log, (Log{"created", "showed", "destoryed"}));
-  EXPECT_TRUE(view->IsDestroyRequested());
+  EXPECT_TRUE(view->gameObject()->IsDestroyRequested());
   Raise(TBUIEvent::UIShow, kPanel);  // no controller any more
   EXPECT_EQ(log.size(), 3u);
 }
@@ -273,7 +276,7 @@ TEST_F(UICtrlLifecycle, LinkingAnotherViewDestroysTheLoadedOne) {
   engine::GameObject* go = engine::World::Get().AddRoot(std::move(root));
 
   EXPECT_EQ(log, (Log{"created", "showed", "destoryed", "created"}));
-  EXPECT_TRUE(loaded->IsDestroyRequested());
+  EXPECT_TRUE(loaded->gameObject()->IsDestroyRequested());
   EXPECT_EQ(ctrl->view(), go->GetComponent<LogView>());
 }
 

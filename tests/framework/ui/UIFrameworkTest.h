@@ -49,6 +49,7 @@ class UIFrameworkTest : public testsupport::EngineTest {
 
   // Runs before the director starts (write resources here).
   virtual void BeforeStart() {}
+  // Registers test component types; runs every SetUp, so guard it.
   virtual void RegisterTestTypes() {}
 
   static void Raise(const char* tag, int uiid) {
