@@ -1,26 +1,73 @@
 #include "lockwise/launch/Launch.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/platform/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "framework/audio/TBAudioManager.h"
 #include "framework/director/TBLaunchRegistry.h"
 #include "framework/schedule/TBExecuteMgr.h"
+#include "lockwise/progress/LWExecuteTag.h"
+#include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/records/AchievementVoCfgMgr.h"
+#include "lockwise/records/AnswerVoCfgMgr.h"
+#include "lockwise/records/BagItemCombineVoCfgMgr.h"
+#include "lockwise/records/BagItemVoCfgMgr.h"
+#include "lockwise/records/LWConfig.h"
+#include "lockwise/records/LevelVoCfgMgr.h"
+#include "lockwise/records/TipVoCfgMgr.h"
 
 namespace lockwise {
+namespace {
 
-// The start-up order, of which the steps whose systems are not built yet
-// are still missing:
+// The table's text, or none when the resource is missing (the table logs it).
+template <class Table>
+void InitTable(std::string_view path) {
+  std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(path);
+  Table::SP()->Init(text ? std::optional<std::string_view>(text->text()) : std::nullopt);
+}
+
+}  // namespace
+
+// The start-up order. Steps marked "later" belong to systems not built yet
+// and go in at their place:
 //   1. multi-touch off
-//   2. UI records, 3. panel controllers
-//   4. plugin SDK; level, drag and achievement managers; blur controller;
-//      execute manager; framework configuration and item atlas; the six
-//      tables; saved progress; level-over callback of level selection;
-//      distribution channel; music "bgm1"
+//   2. UI records (later)
+//   3. panel controllers (later)
+//   4. _initLockwise:
+//      1. plugin SDK (later)
+//      2-5. level manager, drag manager, achievement manager, blur controller (later)
+//      6. execute manager
+//      7. _initRes: framework configuration; item atlas (later)
+//      8. _initCfg: the six tables
+//      9. saved progress
+//     10. level-over callback of level selection (later)
+//     11. distribution channel (later)
+//     12. music "bgm1"
 void Launch::StartUp() {
   engine::Input::SetMultiTouchEnabled(false);
   _initLockwise();
 }
 
 void Launch::_initLockwise() {
-  Tamber::TBExecuteMgr::SP()->Init(kExecuteTagCount);
+  Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
+  _initRes();
+  _initCfg();
+  LWUserDataManager::SP()->Init();
+  if (Tamber::TBAudioManager* audio = Tamber::TBAudioManager::SP()) audio->PlayMusic("bgm1");
+}
+
+void Launch::_initRes() { LWConfig::SP()->Init(); }
+
+void Launch::_initCfg() {
+  InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg");
+  InitTable<BagItemCombineVoCfgMgr>("Configs/BagItemCombineCfg");
+  InitTable<BagItemVoCfgMgr>("Configs/BagItemCfg");
+  InitTable<LevelVoCfgMgr>("Configs/LevelCfg");
+  InitTable<TipVoCfgMgr>("Configs/TipCfg");
+  InitTable<AnswerVoCfgMgr>("Configs/AnswerCfg");
 }
 
 void RegisterLaunchTypes() { Tamber::TBLaunchRegistry::Register<Launch>("lockwise", "Launch"); }

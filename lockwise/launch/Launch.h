@@ -8,13 +8,12 @@ namespace lockwise {
 
 class Launch final : public Tamber::TBLaunchApp {
  public:
-  // Deferred-handler tags the game uses (the coalesced save is tag 0).
-  static constexpr int kExecuteTagCount = 1;
-
   void StartUp() override;
 
  private:
   void _initLockwise();
+  void _initRes();
+  void _initCfg();
 };
 
 // Registers Launch under the module "lockwise".
