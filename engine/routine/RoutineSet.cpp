@@ -106,13 +106,18 @@ void RoutineSet::Stop(RoutineId id) {
 }
 
 void RoutineSet::Stop(std::string_view name) {
+  // Stop(id) may erase entries, so the ids are taken first.
+  std::vector<RoutineId> ids;
   for (auto& e : m_entries)
-    if (e->name == name && !e->finished) Stop(e->id);
+    if (e->name == name && !e->finished) ids.push_back(e->id);
+  for (RoutineId id : ids) Stop(id);
 }
 
 void RoutineSet::StopAll() {
+  std::vector<RoutineId> ids;
   for (auto& e : m_entries)
-    if (!e->finished) Stop(e->id);
+    if (!e->finished) ids.push_back(e->id);
+  for (RoutineId id : ids) Stop(id);
 }
 
 bool RoutineSet::IsRunning(RoutineId id) const {
