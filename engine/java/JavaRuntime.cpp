@@ -58,6 +58,10 @@ jobject CallStaticLoader(JNIEnv* env, const char* cls, const char* method, const
   if (!c) return nullptr;
   jmethodID m = env->GetStaticMethodID(c, method, sig);
   jobject out = m ? env->CallStaticObjectMethod(c, m) : nullptr;
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    out = nullptr;
+  }
   env->DeleteLocalRef(c);
   return out;
 }
@@ -69,13 +73,15 @@ jobject FindAppLoader(JNIEnv* env) {
     jclass tc = env->GetObjectClass(thread);
     jmethodID get = env->GetMethodID(tc, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
     if (get) loader = env->CallObjectMethod(thread, get);
+    if (env->ExceptionCheck()) {
+      env->ExceptionClear();
+      loader = nullptr;
+    }
     env->DeleteLocalRef(tc);
     env->DeleteLocalRef(thread);
   }
-  if (env->ExceptionCheck()) env->ExceptionClear();
   if (!loader)
     loader = CallStaticLoader(env, "java/lang/ClassLoader", "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
-  if (env->ExceptionCheck()) env->ExceptionClear();
   return loader;
 }
 

@@ -4,8 +4,8 @@
 // On Android the application hands its VM over (SetJavaVM, typically from
 // JNI_OnLoad); on the desktop StartEmbeddedJvm loads libjvm at run time
 // (JAVA_HOME, then the system's default JDK) and starts one VM for the
-// process. Without either, every bridge call fails with an error that begins
-// with kNoJavaRuntime.
+// process. Without either (or in a build without a JDK), every bridge call
+// fails with an error that begins with kNoJavaRuntime.
 //
 // Threads: the thread that sets or starts the VM is the bridge's main thread.
 // Any other thread is attached on its first bridge call (as a daemon thread,
@@ -22,10 +22,11 @@ namespace engine::java {
 
 inline constexpr std::string_view kNoJavaRuntime = "no Java runtime";
 
-// Android: the application's VM (call on the game's main thread). Also captures the calling thread's class
-// loader (used to find application classes from any thread), registers the
-// bridge's native methods and installs the per-frame delivery of scene
-// messages. Null detaches the bridge from the VM.
+// Android: the application's VM; call on the game's main thread. Also takes
+// the calling thread's context class loader (used to find application
+// classes from any thread), registers the bridge's native methods and
+// installs the per-frame delivery of scene messages. Null detaches the bridge
+// from the VM (global references released meanwhile are left behind).
 Status SetJavaVM(JavaVM* vm);
 JavaVM* GetJavaVM();
 

@@ -18,17 +18,29 @@ namespace {
 std::atomic<bool> g_proxyNatives{false};
 std::atomic<bool> g_messageNatives{false};
 
+// The value of a boxed primitive; Java does not throw here, but JNI wants
+// every call's exception state looked at.
+template <class T>
+JavaValue Checked(JNIEnv* env, T value) {
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    return std::monostate{};
+  }
+  return value;
+}
+
 JavaValue Unbox(JNIEnv* env, jobject o) {
   const JniCache& c = Cache();
   if (!o) return std::monostate{};
   if (env->IsInstanceOf(o, c.string)) return ToStdString(env, static_cast<jstring>(o));
-  if (env->IsInstanceOf(o, c.boolean)) return env->CallBooleanMethod(o, c.booleanValue) != JNI_FALSE;
-  if (env->IsInstanceOf(o, c.character)) return static_cast<std::int64_t>(env->CallCharMethod(o, c.charValue));
+  if (env->IsInstanceOf(o, c.boolean)) return Checked(env, env->CallBooleanMethod(o, c.booleanValue) != JNI_FALSE);
+  if (env->IsInstanceOf(o, c.character))
+    return Checked(env, static_cast<std::int64_t>(env->CallCharMethod(o, c.charValue)));
   if (env->IsInstanceOf(o, c.floatBox) || env->IsInstanceOf(o, c.doubleBox))
-    return env->CallDoubleMethod(o, c.doubleValue);
+    return Checked(env, env->CallDoubleMethod(o, c.doubleValue));
   if (env->IsInstanceOf(o, c.byteBox) || env->IsInstanceOf(o, c.shortBox) || env->IsInstanceOf(o, c.intBox) ||
       env->IsInstanceOf(o, c.longBox))
-    return static_cast<std::int64_t>(env->CallLongMethod(o, c.longValue));
+    return Checked(env, static_cast<std::int64_t>(env->CallLongMethod(o, c.longValue)));
   return JavaObject(GlobalRef::NewFrom(o));
 }
 

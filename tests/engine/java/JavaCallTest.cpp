@@ -182,6 +182,23 @@ TEST_F(JavaCallTest, RawMethodIdsAreCheckedAgainstTheirSignature) {
   EXPECT_NE(missing.message().find("BridgeProbe has no method getValue()J"), std::string::npos) << missing.message();
 }
 
+int NativeTwice(JNIEnv*, jclass, int value) { return 2 * value; }
+
+TEST_F(JavaCallTest, RegisteredNativesAreCalledFromJava) {
+  const engine::java::NativeMethod methods[] = {{"nativeTwice", "(I)I", reinterpret_cast<void*>(&NativeTwice)}};
+  const Status registered = probe.RegisterNatives(methods);
+  ASSERT_TRUE(registered.ok()) << registered.message();
+  EXPECT_EQ(*probe.CallStatic<int>("callNativeTwice", 21), 42);
+
+  const engine::java::NativeMethod wrong[] = {{"nativeTwice", "(J)J", reinterpret_cast<void*>(&NativeTwice)}};
+  const Status mismatch = probe.RegisterNatives(wrong);
+  ASSERT_FALSE(mismatch.ok());
+  EXPECT_NE(mismatch.message().find("BridgeProbe: RegisterNatives failed: java.lang.NoSuchMethodError"),
+            std::string::npos)
+      << mismatch.message();
+  EXPECT_EQ(*probe.CallStatic<int>("callNativeTwice", 2), 4);  // the first binding stays
+}
+
 TEST_F(JavaCallTest, ClassesFoundInBothSpellings) {
   Result<JavaClass> slashed = JavaClass::Find("com/lockwise/bridge/tests/BridgeProbe");
   ASSERT_TRUE(slashed.ok()) << slashed.message();

@@ -22,7 +22,9 @@ class JvmTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     if (!*kJavaTestClassPath) GTEST_SKIP() << "no JDK at build time: the Java test classes were not built";
-    const engine::Status started = engine::java::StartEmbeddedJvm(kJavaTestClassPath);
+    // A small heap and quick start: ctest runs many test processes at once.
+    const engine::Status started =
+        engine::java::StartEmbeddedJvm(kJavaTestClassPath, {"-Xms16m", "-Xmx256m", "-XX:TieredStopAtLevel=1"});
     if (engine::java::IsNoJavaRuntime(started)) GTEST_SKIP() << started.message();
     ASSERT_TRUE(started.ok()) << started.message();
   }

@@ -66,6 +66,7 @@ class SceneMessagesTest : public testsupport::EngineTest {
 
 TEST_F(SceneMessagesTest, DeliveredInOrderAtTheNextFrame) {
   MessageReceiver* dialogs = MakeReceiver("TBDialogManager");
+  engine::World::Get().DontDestroyOnLoad(dialogs->gameObject());  // as the dialog manager's object is
   MessageReceiver* other = MakeReceiver("Other");
   testsupport::RunFrames(*engine, 1);
   const std::int64_t posted = engine::Time::frameCount();

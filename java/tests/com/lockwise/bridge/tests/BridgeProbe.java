@@ -138,6 +138,13 @@ public class BridgeProbe {
         throw new RuntimeException(new java.io.IOException(message));
     }
 
+    /** Bound by the test through RegisterNatives. */
+    public static native int nativeTwice(int value);
+
+    public static int callNativeTwice(int value) {
+        return nativeTwice(value);
+    }
+
     // --- objects ---
 
     /** Declared as Object: found by the exact signature. */
