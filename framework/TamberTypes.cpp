@@ -2,9 +2,14 @@
 
 #include "framework/audio/TBAudioTypes.h"
 #include "framework/director/DirectorTypes.h"
+#include "framework/ui/UITypes.h"
+#include "widgets/buttons/ButtonTypes.h"
 #include "widgets/buttons/TBAnimatorCtrl.h"
 #include "widgets/dialog/DialogTypes.h"
 #include "widgets/effects/TBEffectTypes.h"
+#include "widgets/input/InputTypes.h"
+#include "widgets/layout/LayoutTypes.h"
+#include "widgets/pageview/PageViewTypes.h"
 
 namespace Tamber {
 
@@ -18,6 +23,11 @@ void RegisterTamberTypes() {
   RegisterAnimatorCtrlTypes();
   RegisterEffectTypes();
   RegisterDialogTypes();
+  RegisterUITypes();
+  RegisterInputTypes();
+  RegisterButtonTypes();
+  RegisterPageViewTypes();
+  RegisterLayoutTypes();
 }
 
 }  // namespace Tamber
