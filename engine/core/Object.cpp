@@ -20,8 +20,10 @@ struct SlotTable {
 };
 
 SlotTable& Table() {
-  static SlotTable table;
-  return table;
+  // Never destroyed: objects held by other statics (caches, the world) may
+  // be freed during exit in any order.
+  static SlotTable* const table = new SlotTable();
+  return *table;
 }
 
 }  // namespace

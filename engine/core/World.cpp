@@ -20,8 +20,10 @@ bool UpdateBefore(const Component* a, const Component* b) {
 }  // namespace
 
 World& World::Get() {
-  static World world;
-  return world;
+  // Never destroyed: objects still alive at exit (persistent ones) would
+  // otherwise be freed after the registries their destructors update.
+  static World* const world = new World();
+  return *world;
 }
 
 World::World() {
