@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/sdk/TBSystem.h"
+#include "services/sdk/desktop/IDesktopAdPresenter.h"
 #include "services/sdk/desktop/TBADSPluginDesktop.h"
 
 namespace TBPluginSDK::Desktop {
