@@ -6,6 +6,7 @@
 #include <any>
 #include <memory>
 
+#include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
 #include "framework/TamberTypes.h"
 #include "framework/director/TBDirector.h"
@@ -33,6 +34,8 @@ class UIFrameworkTest : public testsupport::EngineTest {
     RegisterTestTypes();
     engine::Resources::SetRoot(m_root.path());
     engine::Resources::ClearCache();
+    const engine::Status layers = engine::SortingLayers::LoadFromResources();
+    ASSERT_TRUE(layers.ok()) << layers.message();
     BeforeStart();
     // The names the game's TBEngineConfig gives.
     Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
@@ -44,6 +47,7 @@ class UIFrameworkTest : public testsupport::EngineTest {
     Tamber::TBUIMananger::SP()->ResetForTests();
     Tamber::TBDirector::Shutdown();
     Tamber::TBLaunchRegistry::Unregister("lockwise", "Launch");
+    engine::SortingLayers::Set({"Default"});
     EngineTest::TearDown();
   }
 
