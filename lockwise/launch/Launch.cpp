@@ -18,6 +18,9 @@
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/TipVoCfgMgr.h"
+#include "services/channel/ChannelManager.h"
+#include "services/startup/LWPluginSDKUtil.h"
+#include "services/startup/LWServiceSettings.h"
 
 namespace lockwise {
 namespace {
@@ -37,14 +40,14 @@ void InitTable(std::string_view path) {
 //   2. UI records (later)
 //   3. panel controllers (later)
 //   4. _initLockwise:
-//      1. plugin SDK (later)
+//      1. plugin SDK
 //      2-5. level manager, drag manager, achievement manager, blur controller (later)
 //      6. execute manager
 //      7. _initRes: framework configuration; item atlas (later)
 //      8. _initCfg: the six tables
 //      9. saved progress
 //     10. level-over callback of level selection (later)
-//     11. distribution channel (later)
+//     11. distribution channel
 //     12. music "bgm1"
 void Launch::StartUp() {
   engine::Input::SetMultiTouchEnabled(false);
@@ -52,11 +55,20 @@ void Launch::StartUp() {
 }
 
 void Launch::_initLockwise() {
+  LWPluginSDKUtil::Init(Key());
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();
   LWUserDataManager::SP()->Init();
+  _initChannel();
   if (Tamber::TBAudioManager* audio = Tamber::TBAudioManager::SP()) audio->PlayMusic("bgm1");
+}
+
+std::string Launch::Key() { return LWServiceSettings::Get()->m_LaunchKey; }
+
+void Launch::_initChannel() {
+  TBChannel::ChannelManager::SP()->Init(
+      TBChannel::ChannelManager::ChannelCfgPath(TBChannel::ChannelManager::ChannelName()));
 }
 
 void Launch::_initRes() { LWConfig::SP()->Init(); }
