@@ -32,10 +32,11 @@ class PointerRecorder {
   std::vector<engine::InputButton> clickButtons;
   bool recordHover = false;
 
+  // Entries equal to `what` ("click:Button"), or of that kind ("click").
   int Count(const std::string& what) const {
     int n = 0;
     for (const auto& e : events)
-      if (e.rfind(what + ":", 0) == 0) ++n;
+      if (e == what || e.rfind(what + ":", 0) == 0) ++n;
     return n;
   }
 
