@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -51,6 +52,11 @@ TBModalPanel* TBModalPanel::Create(const std::string& name, const Options& optio
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
   canvas->SetSortingOrder(kSortingOrder);
+  // Laid out for the game's design screen, whatever the real one is.
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({640, 1136});
+  scaler->SetMatchWidthOrHeight(0);
   auto* panel = root->AddComponent<TBModalPanel>();
   panel->build(options);
   return panel;
