@@ -21,7 +21,11 @@
 #include "engine/fsm/actions/SetPosition.h"
 #include "engine/fsm/actions/SetScale.h"
 #include "engine/fsm/actions/SetSprite.h"
+#include "engine/fsm/actions/SetUIText.h"
 #include "engine/fsm/actions/StringCompare.h"
+#include "engine/fsm/actions/TweenAlpha.h"
+#include "engine/fsm/actions/TweenPosition.h"
+#include "engine/fsm/actions/TweenScale.h"
 #include "engine/fsm/actions/Wait.h"
 
 namespace engine {
@@ -73,6 +77,26 @@ void RegisterStockActions() {
       .Field("y", &SetScale::y)
       .Field("z", &SetScale::z)
       .Field("everyFrame", &SetScale::everyFrame);
+
+  RegisterAction<SetUIText, Base>("SetUIText")
+      .Field("gameObject", &SetUIText::gameObject)
+      .Field("text", &SetUIText::text)
+      .Field("everyFrame", &SetUIText::everyFrame);
+
+  // Tweens (eases by name: "Linear", "OutBack", "OutQuart", ...).
+  RegisterAction<TweenAction, Base>("TweenAction")
+      .Field("gameObject", &TweenAction::gameObject)
+      .Field("duration", &TweenAction::duration)
+      .Field("delay", &TweenAction::delay)
+      .Field("ease", &TweenAction::ease)
+      .Field("realTime", &TweenAction::realTime)
+      .Field("stopOnExit", &TweenAction::stopOnExit)
+      .Field("finishEvent", &TweenAction::finishEvent);
+  RegisterAction<TweenPosition, TweenAction>("TweenPosition")
+      .Field("to", &TweenPosition::to)
+      .Field("local", &TweenPosition::local);
+  RegisterAction<TweenScale, TweenAction>("TweenScale").Field("to", &TweenScale::to);
+  RegisterAction<TweenAlpha, TweenAction>("TweenAlpha").Field("to", &TweenAlpha::to);
 
   // Integers.
   RegisterAction<SetIntValue, Base>("SetIntValue")

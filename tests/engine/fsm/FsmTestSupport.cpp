@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/FsmTypeBuilder.h"
+#include "engine/tween/Tween.h"
 
 namespace fsmtest {
 
@@ -67,6 +68,7 @@ void FsmTest::SetUp() {
 
 void FsmTest::TearDown() {
   engine::World::Get().Reset();
+  engine::Tweens::KillAll();
   engine::FsmLog::SetSink(nullptr);
   engine::FsmGlobals::Get().ResetValues();
   EngineTest::TearDown();
