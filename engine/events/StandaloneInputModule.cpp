@@ -60,7 +60,9 @@ void StandaloneInputModule::Process() {
   if (!es) return;
   if (!es->isFocused() && ShouldIgnoreEventsOnNoFocus()) return;
   bool used = SendUpdateEventToSelectedObject();
-  if (!ProcessTouchEvents() && input().mousePresent()) ProcessMouseEvent();
+  // A mouse presented as finger 0 is already handled as a touch.
+  const bool mouseIsFinger = Input::mouseAsTouch() && input().touchSupported();
+  if (!ProcessTouchEvents() && input().mousePresent() && !mouseIsFinger) ProcessMouseEvent();
   if (es->sendNavigationEvents()) {
     if (!used) used |= SendMoveEventToSelectedObject();
     if (!used) SendSubmitEventToSelectedObject();

@@ -1,6 +1,7 @@
 #pragma once
 // The standard touch-and-mouse input module: touches when any are present,
-// else the mouse (left, right, middle buttons, hover, wheel); navigation
+// else the mouse (left, right, middle buttons, hover, wheel) unless the
+// mouse is presented as finger 0 (Input::mouseAsTouch); navigation
 // moves, submit and cancel for the selected object. Add it (with an
 // EventSystem, added automatically) to one object of a scene.
 

@@ -132,4 +132,20 @@ _TTF_Font* FontLibrary::Get(std::string_view language, std::string_view family, 
   return font;
 }
 
+bool FontLibrary::Covers(std::string_view language, std::string_view family, std::string_view utf8) {
+  TTF_Font* font = Get(language, family, false, false, 16);
+  if (!font) return false;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    if (i + static_cast<size_t>(len) > utf8.size()) return false;
+    Uint32 cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<size_t>(len);
+    if (cp <= 0x20) continue;
+    if (!TTF_GlyphIsProvided32(font, cp)) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ class FontLibrary {
   // The font at `pixelSize`, owned by the library; null when none opens.
   static _TTF_Font* Get(std::string_view language, std::string_view family, bool bold, bool italic,
                         int pixelSize);
+  // Whether the language's font has a glyph for every character of `utf8`
+  // (spaces and control characters aside).
+  static bool Covers(std::string_view language, std::string_view family, std::string_view utf8);
 };
 
 }  // namespace engine

@@ -59,6 +59,9 @@ void Toggle::OnEnable() {
   PlayEffect();
 }
 
+// Fields set after the toggle was added (code, loaders) show from the start.
+void Toggle::Start() { PlayEffect(); }
+
 void Toggle::OnDisable() {
   if (ToggleGroup* g = m_group.Get()) g->UnregisterToggle(*this);
   Selectable::OnDisable();

@@ -36,6 +36,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 
  protected:
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:
