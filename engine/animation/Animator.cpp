@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: animators still in the world at exit unregister late.
 std::vector<Animator*>& List() {
-  static std::vector<Animator*> list;
-  return list;
+  static auto* const list = new std::vector<Animator*>();
+  return *list;
 }
 
 float ClipTime(const AnimationClip& clip, float time) {
@@ -293,9 +294,9 @@ const AnimationClip* Animator::GetCurrentClip(int layer) const { return GetCurre
 void Animator::AdvanceAll(float deltaTime, float unscaledDeltaTime) {
   // Handlers of events may enable, disable or destroy animators: walk a copy
   // of handles (kept between frames, so no allocation once it has grown).
-  static std::vector<Ref<Animator>> walk;
-  walk.assign(List().begin(), List().end());
-  for (const Ref<Animator>& ref : walk) {
+  static auto* const walk = new std::vector<Ref<Animator>>();
+  walk->assign(List().begin(), List().end());
+  for (const Ref<Animator>& ref : *walk) {
     Animator* a = ref.Get();
     if (a && a->isActiveAndEnabled()) a->Update(a->m_unscaledTime ? unscaledDeltaTime : deltaTime);
   }

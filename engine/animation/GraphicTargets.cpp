@@ -9,8 +9,8 @@ namespace {
 
 // A deque keeps the entries where they are, so targets may hold pointers.
 std::deque<GraphicAccess>& Entries() {
-  static std::deque<GraphicAccess> entries;
-  return entries;
+  static auto* const entries = new std::deque<GraphicAccess>();
+  return *entries;
 }
 
 }  // namespace

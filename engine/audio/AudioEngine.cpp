@@ -16,9 +16,11 @@ struct State {
   unsigned generation = 1;
 };
 
+// Never destroyed: sources still in the world at exit stop their voices
+// late. The device closes with the process.
 State& S() {
-  static State s;
-  return s;
+  static State* const s = new State();
+  return *s;
 }
 
 std::unique_ptr<AudioBackend> Choose() {

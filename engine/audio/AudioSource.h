@@ -32,6 +32,8 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool isPlaying() const;
+  // The backend's handle of the sound it last started (tools, tests).
+  Voice voice() const { return m_voice; }
 
  protected:
   void OnEnable() override;

@@ -46,9 +46,10 @@ struct Store {
   size_t alive = 0;
 };
 
+// Never destroyed: components that kill their tweens may be destroyed at exit.
 Store& S() {
-  static Store s;
-  return s;
+  static Store* const s = new Store();
+  return *s;
 }
 
 Record* Lookup(uint32_t index, uint32_t generation) {

@@ -22,15 +22,18 @@ TBAudioManager::~TBAudioManager() {
 
 engine::GameObject* TBAudioManager::AudioRoot() const { return m_audioRoot.Get(); }
 
-TBAudioManager* TBAudioManager::SP() { return s_instance.get(); }
+TBAudioManager* TBAudioManager::SP() { return s_instance; }
 
 TBAudioManager* TBAudioManager::CreateSP(engine::GameObject* audioRoot) {
-  s_instance.reset();  // the old one releases its sources first
-  s_instance = std::make_unique<TBAudioManager>(audioRoot);
-  return s_instance.get();
+  DestroySP();  // the old one releases its sources first
+  s_instance = new TBAudioManager(audioRoot);
+  return s_instance;
 }
 
-void TBAudioManager::DestroySP() { s_instance.reset(); }
+void TBAudioManager::DestroySP() {
+  delete s_instance;
+  s_instance = nullptr;
+}
 
 std::string_view TBAudioManager::SoundName(std::string_view file) {
   const size_t slash = file.rfind('/');

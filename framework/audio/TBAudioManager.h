@@ -7,6 +7,9 @@
 // clip's name) and start at most once; one-shots are fire-and-forget. Every
 // sound started by PlaySound sits in an intrusive list, newest first, that
 // the director's tick walks (Update) to release finished sounds.
+//
+// Sounds are resource paths; a bare name ("bgm1") is looked up in "Audio/"
+// (TBBaseAudio::ResourcePathOf).
 
 #include <memory>
 #include <string>
@@ -67,7 +70,8 @@ class TBAudioManager {
   void StopByName(const std::string& name);
   void Unlink(TBBaseAudio* sound);
 
-  static inline std::unique_ptr<TBAudioManager> s_instance;
+  // Never destroyed at exit, when its sources may already be gone.
+  static inline TBAudioManager* s_instance = nullptr;
 
   std::unique_ptr<TBBaseAudio> m_music;
   std::unordered_map<std::string, TBBaseAudio*> m_soundDic;  // looping sounds; the list owns them

@@ -34,9 +34,14 @@ std::unique_ptr<TBBaseAudio> TBBaseAudio::CreateBGSound(std::shared_ptr<engine::
   return sound;
 }
 
+std::string TBBaseAudio::ResourcePathOf(const std::string& file) {
+  return file.find('/') == std::string::npos ? "Audio/" + file : file;
+}
+
 bool TBBaseAudio::Init(const std::string& file, bool loop, bool playOnAwake) {
   // The clip is loaded first so that a bad file leaves no source behind.
-  engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::Resources::TryLoad<engine::AudioClip>(file);
+  engine::Result<std::shared_ptr<engine::AudioClip>> clip =
+      engine::Resources::TryLoad<engine::AudioClip>(ResourcePathOf(file));
   if (!clip) {
     std::fprintf(stderr, "[ERROR] TBAudioManager: no sound \"%s\": %s\n", file.c_str(), clip.message().c_str());
     return false;

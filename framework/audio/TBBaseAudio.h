@@ -40,6 +40,10 @@ class TBBaseAudio {
   bool Init(const std::string& file, bool loop, bool playOnAwake);
   bool Init(std::shared_ptr<engine::AudioClip> clip, const std::string& file, bool loop, bool playOnAwake);
 
+  // The clip's resource path: a bare name ("bgm1") lives in "Audio/", a
+  // path with a folder ("Audio/Doors/creak") is used as it is.
+  static std::string ResourcePathOf(const std::string& file);
+
   void Play();
   void Stop();
   float Volume() const;  // 0 once the source is gone

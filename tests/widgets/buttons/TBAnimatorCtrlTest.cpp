@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "framework/TamberTypes.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
@@ -171,6 +172,8 @@ TEST_F(TBAnimatorCtrlTest, AutoPlayWithNothingToPlayLeavesTheNameEmpty) {
 TEST_F(TBAnimatorCtrlTest, AnimDemoRobotJumpsChimesThenIdles) {
   engine::AudioEngine::SetBackend(std::make_unique<engine::SilentAudioBackend>());
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow("AnimDemo").ok());
+  // Only the timing matters here: skip drawing the frames.
+  engine::World::Get().Find("Main Camera")->GetComponent<engine::Camera>()->SetEnabled(false);
   GameObject* robot = engine::World::Get().Find("Robot");
   ASSERT_NE(robot, nullptr);
   auto* robotCtrl = robot->GetComponent<TBAnimatorCtrl>();
