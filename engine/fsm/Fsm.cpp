@@ -87,8 +87,8 @@ void WarnBinding(const Fsm& fsm, const FsmState& state, const FsmStateAction& ac
 }  // namespace
 
 void Fsm::Prepare() {
-  if (Status s = FsmGlobals::Get().EnsureLoaded(); !s.ok() && !m_prepared)
-    FsmLog::Write(FsmLogLevel::Error, s.message());
+  // A broken globals file fails the load of machines that bind globals.
+  (void)FsmGlobals::Get().EnsureLoaded();
   auto& states = m_states.states;
   for (size_t i = 0; i < states.size(); ++i) {
     FsmState& st = *states[i];

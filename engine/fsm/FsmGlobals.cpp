@@ -18,15 +18,13 @@ FsmGlobals& FsmGlobals::Get() {
 }
 
 Status FsmGlobals::EnsureLoaded() {
-  if (!m_loaded) {
-    m_loaded = true;
-    m_loadStatus = Read();
-  }
+  if (!m_loaded || m_loadedRoot != Resources::root().string()) return Reload();
   return m_loadStatus;
 }
 
 Status FsmGlobals::Reload() {
   m_loaded = true;
+  m_loadedRoot = Resources::root().string();
   m_loadStatus = Read();
   return m_loadStatus;
 }
@@ -64,18 +62,19 @@ Status FsmGlobals::Read() {
   return Status::Ok();
 }
 
+// Lookups read the file once but do not check the root: they may run every frame.
 FsmVariable* FsmGlobals::Find(std::string_view name) {
-  (void)EnsureLoaded();
+  if (!m_loaded) (void)Reload();
   return m_vars.Find(name);
 }
 
 FsmVariable* FsmGlobals::Find(std::string_view name, FsmVarType type) {
-  (void)EnsureLoaded();
+  if (!m_loaded) (void)Reload();
   return m_vars.Find(name, type);
 }
 
 FsmVariable* FsmGlobals::Declare(std::string name, FsmVarType type) {
-  (void)EnsureLoaded();
+  if (!m_loaded) (void)Reload();
   FsmVariable* v = m_vars.Add(name, type);
   if (v && !m_declared.Find(name)) m_declared.Add(std::move(name), type);
   return v;

@@ -21,8 +21,8 @@ class FsmGlobals {
 
   static FsmGlobals& Get();
 
-  // Reads the file on first call (no file: no globals); later calls return
-  // the first result.
+  // Reads the file on first call (no file: no globals), and again when the
+  // resource root changed since; otherwise returns the last result.
   Status EnsureLoaded();
   // Reads the file again: new variables are added, listed ones get their
   // declared values back.
@@ -44,6 +44,7 @@ class FsmGlobals {
   FsmVariables m_vars;
   FsmVariables m_declared;  // declared values, for ResetValues
   bool m_loaded = false;
+  std::string m_loadedRoot;
   Status m_loadStatus;
 };
 

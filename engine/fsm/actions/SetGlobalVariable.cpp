@@ -14,6 +14,7 @@ void SetGlobalVariable::Reset() {
 
 Status SetGlobalVariable::Validate() const {
   if (variableName.UsesVariable()) return Status::Ok();  // known only when it runs
+  ENGINE_TRY(FsmGlobals::Get().EnsureLoaded());
   FsmVariable* g = FsmGlobals::Get().Find(variableName.Value());
   if (!g)
     return Status::Error("unknown global variable \"" + variableName.Value() + "\" (globals are declared in " +

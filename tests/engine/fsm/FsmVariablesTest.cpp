@@ -166,3 +166,31 @@ TEST_F(FsmVariablesTest, SavedMachineKeepsParameterFormsAndVariables) {
 }
 
 }  // namespace
+
+namespace {
+
+class FsmGlobalsFileTest : public fsmtest::FsmTest {};
+
+TEST_F(FsmGlobalsFileTest, GlobalsFollowTheResourceRoot) {
+  engine::Resources::SetRoot(LOCKWISE_TEST_DATA_DIR "/fsm/globals");
+  ASSERT_TRUE(LoadMachine(R"({ "type": "Fsm", "variables": [ { "name": "s", "type": "string" } ],
+    "states": [ { "name": "S", "actions": [
+      { "type": "StringCompare", "stringVariable": { "global": "TestDataLevel" }, "compareTo": "s1",
+        "storeResult": null } ] } ] })")
+                  .ok());
+  EXPECT_EQ(engine::FsmGlobals::Get().Find("TestDataLevel")->GetString(), "s1");
+}
+
+TEST_F(FsmGlobalsFileTest, BrokenGlobalsFileFailsMachinesThatBindGlobals) {
+  engine::Resources::SetRoot(LOCKWISE_TEST_DATA_DIR "/fsm/brokenglobals");
+  EXPECT_TRUE(LoadMachine(R"({ "type": "Fsm", "states": [ { "name": "S" } ] })").ok());
+  engine::Status s = LoadMachine(R"({ "type": "Fsm", "states": [ { "name": "S", "actions": [
+      { "type": "IntAdd", "intVariable": { "global": "Broken" } } ] } ] })",
+                                 "Other");
+  ASSERT_FALSE(s.ok());
+  EXPECT_THAT(s.message(), ::testing::HasSubstr("Fsm.states[S].actions[0:IntAdd].intVariable"));
+  EXPECT_THAT(s.message(), ::testing::HasSubstr("FsmGlobals.json"));
+  EXPECT_THAT(s.message(), ::testing::HasSubstr("unknown type \"integer\""));
+}
+
+}  // namespace
