@@ -29,8 +29,11 @@ bool FileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Creates the file anew: whatever was planted under the name (a symbolic link
+// pointing out of the folder included) is removed, never written through.
 Status WriteAllSynced(const std::string& path, std::span<const uint8_t> bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ::unlink(path.c_str());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Status::Error(Errno("cannot create", path));
   size_t done = 0;
   while (done < bytes.size()) {
@@ -53,7 +56,8 @@ Status WriteAllSynced(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 Result<std::vector<uint8_t>> ReadAll(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A symbolic link under a save's name is not followed out of the folder.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return Status::Error(Errno("cannot open", path));
   std::vector<uint8_t> out;
   struct stat st;

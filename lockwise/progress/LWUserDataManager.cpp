@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Application.h"
+#include "framework/audio/TBAudioManager.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/save/TBSaveData.h"
 #include "framework/schedule/TBExecuteMgr.h"
@@ -70,9 +71,13 @@ void LWUserDataManager::firstInit() {
 }
 
 void LWUserDataManager::ApplySound() {
-  if (!m_outlets.setVolumes) return;
   const int volume = m_UserData.IsSound ? 0 : m_UserData.SoundVolume;
-  m_outlets.setVolumes(volume, volume);
+  if (m_outlets.setVolumes) {
+    m_outlets.setVolumes(volume, volume);
+  } else if (Tamber::TBAudioManager* audio = Tamber::TBAudioManager::SP()) {
+    audio->SetMusicVolume(volume);
+    audio->SetSoundVolume(volume);
+  }
 }
 
 UserLevelData* LWUserDataManager::FindLevel(std::string_view levelID) {

@@ -1,8 +1,9 @@
 #pragma once
-// Services the progress reports to that belong to other parts of the game:
-// analytics (LWAnalysis.CustomEvent) and the audio manager's volumes. The
-// part that owns each service fills its outlet at start-up; until then an
-// outlet is empty and nothing is sent, as a facade without an adapter does.
+// Where the progress reports to services of other parts of the game. The
+// platform services fill customEvent at start-up (LWAnalysis.CustomEvent);
+// while it is empty nothing is sent, as a facade without an adapter does.
+// setVolumes replaces the audio manager (tests); empty, the loaded volumes go
+// to TBAudioManager::SP(), when there is one.
 
 #include <functional>
 #include <string>

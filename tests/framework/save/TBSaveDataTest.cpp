@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "framework/save/SaveTestFolder.h"
 #include "framework/save/TBEncrypt.h"
 #include "framework/save/TBSaveData.h"
@@ -90,6 +92,24 @@ TEST_F(TBSaveDataTest, NamesThatCouldLeaveTheFolderAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(folder.dir().parent_path() / "UserData.tamber.tmp"));
   for (const char* fine : {"UserData.tamber", "Slot 2.tamber", "存档.tamber", ".hidden"})
     EXPECT_TRUE(TBSaveData::IsValidName(fine)) << fine;
+}
+
+TEST_F(TBSaveDataTest, SymbolicLinksAreNeverFollowedOutOfTheFolder) {
+  char pattern[] = "/tmp/lockwise-outside-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path outside = pattern;  // stands for any folder elsewhere
+  const std::filesystem::path victim = outside / "victim";
+  std::ofstream(victim) << "precious";
+  const std::filesystem::path data = folder.dir();
+  std::filesystem::create_symlink(victim, data / "UserData.tamber.tmp");
+  ASSERT_TRUE(store.WriteData("UserData.tamber", "new save").ok());
+  std::filesystem::create_symlink(victim, data / "Other.tamber");
+  EXPECT_FALSE(store.ReadData("Other.tamber").ok());
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            "precious");
+  EXPECT_EQ(*store.ReadData("UserData.tamber"), "new save");
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(TBSaveDataTest, PreviousGoodSaveBecomesTheBackup) {

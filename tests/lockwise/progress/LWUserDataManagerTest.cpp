@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "framework/audio/TBAudioManager.h"
 #include "framework/save/TBEncrypt.h"
 #include "lockwise/progress/ProgressFixture.h"
 
@@ -211,6 +215,40 @@ TEST_F(ProgressTest, LoadedSoundSettingsSetBothVolumes) {
   volumes.clear();
   Start();
   EXPECT_EQ(volumes, (std::vector<std::pair<int, int>>{{40, 40}}));
+}
+
+class ProgressAudioTest : public ProgressTest {
+ protected:
+  void SetUp() override {
+    ProgressTest::SetUp();
+    engine::RegisterEngineTypes();
+    engine::World::Get().Reset();
+    audio = Tamber::TBAudioManager::CreateSP(engine::GameObject::Create("AudioRoot"));
+  }
+  void TearDown() override {
+    Tamber::TBAudioManager::DestroySP();
+    engine::World::Get().Reset();
+    ProgressTest::TearDown();
+  }
+  Tamber::TBAudioManager* audio = nullptr;
+};
+
+TEST_F(ProgressAudioTest, LoadedSoundSettingsReachTheAudioManager) {
+  Start(std::nullopt, false);  // first start: volumes untouched
+  EXPECT_EQ(audio->MusicVolume(), 100);
+  EXPECT_EQ(audio->SoundVolume(), 100);
+  UserData muted = WithLevels({Open("s3")});
+  muted.IsSound = true;
+  PutSave(muted);
+  Start(std::nullopt, false);
+  EXPECT_EQ(audio->MusicVolume(), 0);
+  EXPECT_EQ(audio->SoundVolume(), 0);
+  UserData quiet = WithLevels({Open("s3")});
+  quiet.SoundVolume = 30;
+  PutSave(quiet);
+  Start(std::nullopt, false);
+  EXPECT_EQ(audio->MusicVolume(), 30);
+  EXPECT_EQ(audio->SoundVolume(), 30);
 }
 
 TEST_F(ProgressTest, AchievementsAreKeptInTheOrderEarned) {

@@ -46,12 +46,15 @@ class ProgressTest : public ::testing::Test {
   }
   void TearDown() override { Tamber::SetDiagnosticSink(std::move(m_previousSink)); }
 
-  // A manager as the launch sequence makes it, with the outlets recorded.
-  LWUserDataManager& Start(std::optional<std::string_view> dataName = std::nullopt) {
+  // A manager as the launch sequence makes it, with the outlets recorded
+  // (the volumes only when `recordVolumes`; else they go to the audio manager).
+  LWUserDataManager& Start(std::optional<std::string_view> dataName = std::nullopt,
+                           bool recordVolumes = true) {
     manager = std::make_unique<LWUserDataManager>(
         LWUserDataManager::Dependencies{&levels, &config, &execute, &events});
     manager->outlets().customEvent = [this](const std::string& e) { analytics.push_back(e); };
-    manager->outlets().setVolumes = [this](int music, int sound) { volumes.emplace_back(music, sound); };
+    if (recordVolumes)
+      manager->outlets().setVolumes = [this](int music, int sound) { volumes.emplace_back(music, sound); };
     manager->Init(dataName);
     return *manager;
   }
