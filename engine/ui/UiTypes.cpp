@@ -71,7 +71,7 @@ void RegisterUiTypes() {
                    {{"Horizontal", FM::Horizontal}, {"Vertical", FM::Vertical}, {"Radial360", FM::Radial360}});
   RegisterComponent<Image, Graphic>("Image")
       .Field("sprite", &Image::m_sprite)
-      .Field("type", &Image::m_type)
+      .Field("imageType", &Image::m_type)  // "type" names the component in content
       .Field("preserveAspect", &Image::m_preserveAspect)
       .Field("fillCenter", &Image::m_fillCenter)
       .Field("fillMethod", &Image::m_fillMethod)
