@@ -164,6 +164,7 @@ TEST_F(FsmStockActionsTest, SetIntValueAndIntAdd) {
 }
 
 struct CompareCase {
+  const char* name;
   int a, b;
   const char* state;
 };
@@ -178,8 +179,9 @@ TEST_P(IntCompareTest, SendsTheEventOfTheComparison) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntCompareTest,
-                         ::testing::Values(CompareCase{2, 2, "A"}, CompareCase{1, 2, "B"},
-                                           CompareCase{-3, -4, "C"}));
+                         ::testing::Values(CompareCase{"Equal", 2, 2, "A"}, CompareCase{"Less", 1, 2, "B"},
+                                           CompareCase{"Greater", -3, -4, "C"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FsmStockActionsTest, IntSwitchSendsTheEventOfTheFirstMatch) {
   Run(R"({ "name": "n", "type": "int", "value": 7 })",
