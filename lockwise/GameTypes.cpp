@@ -1,6 +1,7 @@
 #include "lockwise/GameTypes.h"
 
 #include "framework/TamberTypes.h"
+#include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterRecordTypes();
   RegisterProgressTypes();
   RegisterLaunchTypes();
+  RegisterLWActionTypes();
   RegisterServiceTypes();
 }
 

@@ -1,0 +1,27 @@
+#include "lockwise/fsm/LWVector2Distance.h"
+
+#include <cmath>
+
+namespace lockwise {
+
+void LWVector2Distance::Reset() {
+  oneVariable = engine::FsmVector3::None();
+  towVariable = engine::FsmVector3::None();
+  storeDistance = engine::FsmFloat::None();
+  everyFrame = false;
+}
+
+void LWVector2Distance::OnEnter() {
+  Store();
+  if (!everyFrame.Value()) Finish();
+}
+
+void LWVector2Distance::OnUpdate() { Store(); }
+
+void LWVector2Distance::Store() {
+  const engine::Vec3 a = oneVariable.Value();
+  const engine::Vec3 b = towVariable.Value();
+  storeDistance.SetValue(std::hypot(a.x - b.x, a.y - b.y));
+}
+
+}  // namespace lockwise

@@ -1,0 +1,25 @@
+#pragma once
+// Stores the distance between the x,y parts of two vectors (z ignored) in
+// storeDistance: on enter and, with everyFrame, every frame. Without
+// everyFrame it finishes on enter.
+
+#include "engine/fsm/FsmStateAction.h"
+
+namespace lockwise {
+
+class LWVector2Distance : public engine::FsmStateAction {
+ public:
+  engine::FsmVector3 oneVariable = engine::FsmVector3::None();
+  engine::FsmVector3 towVariable = engine::FsmVector3::None();
+  engine::FsmFloat storeDistance = engine::FsmFloat::None();
+  engine::FsmBool everyFrame = false;
+
+  void Reset() override;
+  void OnEnter() override;
+  void OnUpdate() override;
+
+ private:
+  void Store();
+};
+
+}  // namespace lockwise

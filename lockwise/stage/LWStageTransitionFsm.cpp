@@ -1,0 +1,20 @@
+#include "lockwise/stage/LWStageTransitionFsm.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/fsm/Fsm.h"
+
+namespace lockwise {
+
+void LWStageTransitionFsm::init() { m_FsmComponent = GetComponent<engine::Fsm>(); }
+
+bool LWStageTransitionFsm::transformLogic() {
+  if (engine::Fsm* f = m_FsmComponent.Get()) f->SwitchState(kStartState);
+  return false;
+}
+
+void LWStageTransitionFsm::TransformMiddle() {
+  updateCamera();
+  updateGUIStageBtn();
+}
+
+}  // namespace lockwise
