@@ -1,6 +1,7 @@
 #include "services/sdk/android/TBPluginSDKAndroid.h"
 
 #include "framework/tables/DiagnosticLog.h"
+#include "services/sdk/android/JavaErrors.h"
 #include "services/sdk/android/TBADSPluginAndroid.h"
 #include "services/sdk/android/TBAnalysisPluginAndroid.h"
 #include "services/sdk/android/TBOtherSDKPluginAndroid.h"
@@ -11,6 +12,11 @@ namespace TBPluginSDK::Android {
 namespace {
 void report(const engine::Status& s) {
   if (!s.ok()) Tamber::LogDiagnostic("[ERROR] TBPluginSDKAndroid: " + s.message());
+}
+
+// The configuration calls carry secrets that an exception message may quote.
+void reportInit(const engine::Status& s) {
+  if (!s.ok()) Tamber::LogDiagnostic("[ERROR] TBPluginSDKAndroid: " + WithoutExceptionMessage(s.message()));
 }
 }  // namespace
 
@@ -40,7 +46,7 @@ void TBPluginSDKAndroid::InitADS(const std::string& adsCfg, float scaleFactor) {
   m_TBADSListener = std::move(*listener);
   engine::Result<engine::java::JavaObject> wrapper = m_TBPluginSDKJavaClass.CallStatic<engine::java::JavaObject>(
       "InitAds", adsCfg, scaleFactor, m_TBADSListener->proxy());
-  if (!wrapper.ok()) return report(wrapper.status());
+  if (!wrapper.ok()) return reportInit(wrapper.status());
   m_TBADSPlugin = std::make_unique<TBADSPluginAndroid>(std::move(*wrapper));
 }
 
@@ -48,7 +54,7 @@ void TBPluginSDKAndroid::InitAnalysis(const std::string& analysisCfg) {
   if (!HasJavaClass()) return;
   engine::Result<engine::java::JavaObject> wrapper =
       m_TBPluginSDKJavaClass.CallStatic<engine::java::JavaObject>("InitAnalysis", analysisCfg);
-  if (!wrapper.ok()) return report(wrapper.status());
+  if (!wrapper.ok()) return reportInit(wrapper.status());
   m_TBAnalysisPlugin = std::make_unique<TBAnalysisPluginAndroid>(std::move(*wrapper));
 }
 
@@ -56,7 +62,7 @@ void TBPluginSDKAndroid::InitOtherSDK(const std::string& otherSDKCfg) {
   if (!HasJavaClass()) return;
   engine::Result<engine::java::JavaObject> wrapper =
       m_TBPluginSDKJavaClass.CallStatic<engine::java::JavaObject>("InitOtherSDK", otherSDKCfg);
-  if (!wrapper.ok()) return report(wrapper.status());
+  if (!wrapper.ok()) return reportInit(wrapper.status());
   m_TBOtherSDKPlugin = std::make_unique<TBOtherSDKPluginAndroid>(std::move(*wrapper));
 }
 

@@ -129,3 +129,26 @@ TEST_F(PluginSDKMgrTest, BannerPositionWithCameraProjectsTheWorldPoint) {
 
 }  // namespace
 }  // namespace servicestest
+
+#include "services/sdk/android/JavaErrors.h"
+
+namespace servicestest {
+namespace {
+
+TEST(JavaErrors, FailedInitialisationsAreLoggedWithoutTheExceptionMessage) {
+  using TBPluginSDK::Android::WithoutExceptionMessage;
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"Java call com.x.SDK.InitAds failed: java.lang.IllegalArgumentException: bad cfg {\"key\":1}",
+       "Java call com.x.SDK.InitAds failed: java.lang.IllegalArgumentException"},
+      {"Java call com.x.SDK.InitAds failed: java.lang.NullPointerException",
+       "Java call com.x.SDK.InitAds failed: java.lang.NullPointerException"},
+      {"no Java runtime", "no Java runtime"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutExceptionMessage(c.in), c.out);
+}
+
+}  // namespace
+}  // namespace servicestest
