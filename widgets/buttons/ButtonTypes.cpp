@@ -9,6 +9,7 @@
 #include "widgets/buttons/TBButtonToggle.h"
 #include "widgets/buttons/TBEventTriggerListener.h"
 #include "widgets/buttons/TBImageGray.h"
+#include "widgets/buttons/TBListenerRelay.h"
 
 namespace Tamber {
 
@@ -37,6 +38,10 @@ void RegisterButtonTypes() {
       .Field("m_IsGray", &TBImageGray::m_IsGray)
       .Field("m_image", &TBImageGray::m_image)
       .Method("SetIsGray", &TBImageGray::SetIsGray);
+  engine::RegisterComponent<TBListenerRelay>("TBListenerRelay")
+      .Field("onClick", &TBListenerRelay::onClick)
+      .Field("onDown", &TBListenerRelay::onDown)
+      .Field("onUp", &TBListenerRelay::onUp);
 }
 
 }  // namespace Tamber

@@ -69,7 +69,11 @@ class PageViewTest : public PointerTest {
   float ContentX(const TBPageView* v) const { return v->content()->anchoredPosition().x; }
   // The screen centre of the view, and a point dx screen pixels beside it.
   static engine::Vec2 Centre(float dx = 0) { return UIToScreen({0, 100}) + engine::Vec2{dx, 0}; }
-  void Settle() { Frames(60); }
+  // Frames until the view has arrived (at most 60), then one more.
+  void Settle(const TBPageView* v) {
+    for (int i = 0; i < 60 && v->isSettling(); ++i) Frames(1);
+    Frames(1);
+  }
   engine::Vec2 DotAt(int i) const { return UIToScreen({30.0f * static_cast<float>(i) - 60, -250}); }
 
   TBPageIndicator* dots = nullptr;
@@ -106,7 +110,7 @@ TEST_F(PageViewTest, AQuickShortSwipeTurnsThePage) {
   Drag(Centre(), Centre(-60), 6);
   EXPECT_EQ(v->currentPage(), 3);
   EXPECT_EQ(pageChanges, 1);
-  Settle();
+  Settle(v);
   EXPECT_EQ(ContentX(v), -3 * kPage);
   EXPECT_EQ(scrollOvers, 1);
 }
@@ -117,12 +121,12 @@ TEST_F(PageViewTest, SlowDragsGoByDistance) {
   // 40 % of the page width (80 px) over half a second: back to page 2.
   Drag(Centre(), Centre(-80), 30);
   EXPECT_EQ(v->currentPage(), 2);
-  Settle();
+  Settle(v);
   EXPECT_EQ(ContentX(v), -2 * kPage);
   // 60 % (120 px) to the right: the previous page.
   Drag(Centre(), Centre(120), 30);
   EXPECT_EQ(v->currentPage(), 1);
-  Settle();
+  Settle(v);
   EXPECT_EQ(ContentX(v), -1 * kPage);
 }
 
@@ -133,7 +137,7 @@ TEST_F(PageViewTest, ASwipePastTheLastPageSettlesBack) {
   Drag(Centre(), Centre(-60), 6);
   EXPECT_EQ(v->currentPage(), 4);
   EXPECT_EQ(pageChanges, 0);
-  Settle();
+  Settle(v);
   EXPECT_EQ(ContentX(v), -4 * kPage);
   EXPECT_EQ(scrollOvers, 1);
 }
@@ -148,7 +152,7 @@ TEST_F(PageViewTest, SettlingCoversAFifthOfTheRestPerFrame) {
   Frames(1);
   EXPECT_NEAR(ContentX(v), -0.36f * kPage, 0.01f);
   EXPECT_EQ(scrollOvers, 0);
-  Settle();
+  Settle(v);
   EXPECT_EQ(ContentX(v), -kPage);
   EXPECT_EQ(scrollOvers, 1);
 }
@@ -159,7 +163,7 @@ TEST_F(PageViewTest, TappingADotShowsItsPage) {
   Tap(DotAt(2));
   EXPECT_EQ(v->currentPage(), 2);
   EXPECT_EQ(pageChanges, 1);
-  Settle();
+  Settle(v);
   EXPECT_EQ(ContentX(v), -2 * kPage);
   // The selected picture moved to the third dot.
   auto sprite = [this](int i) {
