@@ -1,23 +1,16 @@
 #include "services/gameads/AdsUtils.h"
 
-#include "engine/platform/Application.h"
 #include "framework/events/TBEventManager.h"
+#include "lockwise/fsm/LWHelpUtils.h"
 #include "services/gameads/LWADSManager.h"
 #include "widgets/dialog/TBDialogManager.h"
 
 namespace lockwise {
 
-namespace {
-// Only simplified Chinese has texts of its own.
-bool simplifiedChinese() {
-  const std::string& lang = engine::Application::SystemLanguage();
-  return lang == "zh-cn" || lang == "zh" || lang == "zh-hans";
-}
-}  // namespace
-
 void AdsUtils::Init() {
   if (m_IsInit) return;
-  if (simplifiedChinese()) {
+  // Only simplified Chinese has texts of its own.
+  if (LWHelpUtils::SystemLanguage() == "zh-cn") {
     m_NoPermission = "没有权限，无法获得广告!";
     m_NoReady = "视频广告未填充!";
     m_CloseBtn = "关闭";

@@ -122,9 +122,12 @@ TEST_F(AdsFacadeTest, DialogTextsFollowTheLanguageOnlySimplifiedChineseIsTransla
     const char* close;
   } cases[] = {
       {"zh-cn", "没有权限，无法获得广告!", "视频广告未填充!", "关闭"},
+      {"zh", "没有权限，无法获得广告!", "视频广告未填充!", "关闭"},
       {"zh-hk", "No Permission!", "No RewardedVideo!", "close"},
+      {"zh-tw", "No Permission!", "No RewardedVideo!", "close"},
       {"ja", "No Permission!", "No RewardedVideo!", "close"},
       {"ko", "No Permission!", "No RewardedVideo!", "close"},
+      {"de", "No Permission!", "No RewardedVideo!", "close"},
       {"en", "No Permission!", "No RewardedVideo!", "close"},
   };
   auto adapter = Install();
