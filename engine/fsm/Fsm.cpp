@@ -76,12 +76,12 @@ bool Fsm::HasEvent(std::string_view name) const {
 
 namespace {
 
+// Content checked at load never gets here; machines built in code can.
 void WarnBinding(const Fsm& fsm, const FsmState& state, const FsmStateAction& action,
                  const detail::FsmBinding& b, const std::string& problem) {
   std::string where = b.where.empty() ? std::string() : " (" + b.where + ")";
-  FsmLog::Write(FsmLogLevel::Error, fsm.Describe() + ": state '" + state.name() + "': " + problem +
-                                        where);
-  (void)action;
+  FsmLog::Write(FsmLogLevel::Error, fsm.Describe() + ": state '" + state.name() + "': action " +
+                                        action.name() + ": " + problem + where);
 }
 
 }  // namespace

@@ -125,6 +125,21 @@ TEST_F(FsmVariablesTest, CodeBoundParameterIsResolvedWhenTheMachinePrepares) {
   EXPECT_EQ(fsm->FindVariable("n")->GetInt(), 10);
 }
 
+TEST_F(FsmVariablesTest, CodeBoundParameterOfAnotherTypeIsReportedAndLeftUnbound) {
+  engine::GameObject* go = engine::GameObject::Create("Coded");
+  auto* fsm = go->AddComponent<engine::Fsm>();
+  fsm->SetFsmName("M");
+  fsm->AddVariable("n", FsmVarType::Float)->SetFloat(1.5f);
+  auto& add = fsm->AddState("A").AddAction<engine::IntAdd>();
+  add.Bind(add.intVariable, "n");
+  Frames(1);
+  EXPECT_EQ(add.intVariable.variable(), nullptr);
+  EXPECT_FLOAT_EQ(fsm->FindVariable("n")->GetFloat(), 1.5f);
+  ASSERT_EQ(LogLines(engine::FsmLogLevel::Error).size(), 1u);
+  EXPECT_THAT(LogLines(engine::FsmLogLevel::Error)[0],
+              ::testing::HasSubstr("Fsm 'M' on 'Coded': state 'A': action IntAdd: variable 'n' is float"));
+}
+
 TEST_F(FsmVariablesTest, CopiesOfAMachineBindToTheirOwnVariables) {
   ASSERT_TRUE(LoadMachine(R"({ "type": "Fsm", "events": ["ADD"],
     "variables": [ { "name": "n", "type": "int", "value": 0 } ],
