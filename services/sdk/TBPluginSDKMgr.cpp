@@ -9,14 +9,17 @@
 namespace TBPluginSDK {
 
 namespace {
-std::unique_ptr<TBSystem> m_System;
+// Never destroyed at exit: a system's threads and scene objects may outlive
+// the statics they use. Replaced and Reset delete it while all is alive.
+TBSystem* m_System = nullptr;
 std::atomic<ITBADSListener*> m_ADSListener{nullptr};
 std::atomic<std::shared_ptr<TBPluginSDK::TBPluginListener>> m_TBPluginListener;
 }  // namespace
 
 void TBPluginSDKMgr::Init(std::unique_ptr<TBSystem> system) {
   if (!system) throw std::invalid_argument("System is Null");
-  m_System = std::move(system);
+  delete m_System;
+  m_System = system.release();
   m_TBPluginListener.store(std::make_shared<TBPluginSDK::TBPluginListener>());
   m_System->InitTBPluginListener();
 }
@@ -59,12 +62,13 @@ std::shared_ptr<TBPluginSDK::TBPluginListener> TBPluginSDKMgr::TBPluginListener(
   return m_TBPluginListener.load();
 }
 
-TBSystem* TBPluginSDKMgr::System() { return m_System.get(); }
+TBSystem* TBPluginSDKMgr::System() { return m_System; }
 
 void TBPluginSDKMgr::Reset() {
   m_ADSListener.store(nullptr);
   m_TBPluginListener.store(nullptr);
-  m_System.reset();
+  delete m_System;
+  m_System = nullptr;
 }
 
 }  // namespace TBPluginSDK

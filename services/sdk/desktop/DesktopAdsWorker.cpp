@@ -1,22 +1,53 @@
 #include "services/sdk/desktop/DesktopAdsWorker.h"
 
+#include <cstdlib>
 #include <exception>
+#include <set>
 #include <string>
 
+#include "framework/loom/Loom.h"
 #include "framework/tables/DiagnosticLog.h"
 
 namespace TBPluginSDK::Desktop {
 
-DesktopAdsWorker::DesktopAdsWorker() : m_thread([this] { run(); }) {}
+namespace {
+std::mutex g_liveLock;
+std::set<DesktopAdsWorker*> g_live;
+}  // namespace
+
+DesktopAdsWorker::DesktopAdsWorker() {
+  // The queue the tasks report to exists first, so it is destroyed after
+  // the exit handler has stopped the workers.
+  Tamber::Loom::queue();
+  static std::once_flag registered;
+  std::call_once(registered, [] { std::atexit(&DesktopAdsWorker::StopAll); });
+  m_thread = std::thread([this] { run(); });
+  m_threadId = m_thread.get_id();
+  std::lock_guard lock(g_liveLock);
+  g_live.insert(this);
+}
 
 DesktopAdsWorker::~DesktopAdsWorker() {
+  {
+    std::lock_guard lock(g_liveLock);
+    g_live.erase(this);
+  }
+  stop();
+}
+
+void DesktopAdsWorker::stop() {
   {
     std::lock_guard lock(m_lock);
     m_stop = true;
     m_tasks.clear();
   }
   m_wake.notify_all();
-  m_thread.join();
+  if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
+}
+
+void DesktopAdsWorker::StopAll() {
+  std::lock_guard lock(g_liveLock);
+  for (DesktopAdsWorker* w : g_live) w->stop();
 }
 
 void DesktopAdsWorker::Post(float delaySeconds, Task task) {

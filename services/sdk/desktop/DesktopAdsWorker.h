@@ -27,9 +27,14 @@ class DesktopAdsWorker {
   // Blocks until no task is queued or running, or the timeout passed; true
   // when idle. Tasks posted meanwhile by tasks count too.
   bool WaitIdle(std::chrono::milliseconds timeout);
-  std::thread::id threadId() const { return m_thread.get_id(); }
+  std::thread::id threadId() const { return m_threadId; }
+
+  // Stops and joins every worker (at process exit, before the main-thread
+  // queue the tasks report to goes away). Tasks not yet run are dropped.
+  static void StopAll();
 
  private:
+  void stop();
   using Clock = std::chrono::steady_clock;
   struct Key {
     Clock::time_point due;
@@ -47,6 +52,7 @@ class DesktopAdsWorker {
   bool m_running = false;  // a task is being run
   bool m_stop = false;
   std::thread m_thread;
+  std::thread::id m_threadId;
 };
 
 }  // namespace TBPluginSDK::Desktop

@@ -20,6 +20,7 @@
 #include "services/ads/TBAdsUnit.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/sdk/desktop/DesktopAdOverlay.h"
+#include "services/sdk/desktop/DesktopAdsWorker.h"
 #include "services/sdk/desktop/TBPluginSDKDesktop.h"
 #include "services/startup/LWPluginSDKUtil.h"
 #include "services/startup/PlatformSystem.h"
@@ -262,6 +263,41 @@ TEST_F(DesktopSystemTest, PlatformSystemOnTheDesktopUsesTheServiceSettings) {
   std::unique_ptr<TBPluginSDK::TBSystem> system = lockwise::CreatePlatformSystem();
   ASSERT_NE(dynamic_cast<TBPluginSDKDesktop*>(system.get()), nullptr);
   EXPECT_EQ(system->ChannelName(), "googleplay");
+}
+
+}  // namespace
+}  // namespace servicestest
+
+namespace servicestest {
+namespace {
+
+TEST(DesktopAdsWorker, RunsTasksByDueTimeOnItsThreadAndStopsForExit) {
+  TBPluginSDK::Desktop::DesktopAdsWorker worker;
+  std::mutex lock;
+  std::vector<int> order;
+  std::vector<std::thread::id> threads;
+  auto note = [&](int n) {
+    return [&, n] {
+      std::lock_guard g(lock);
+      order.push_back(n);
+      threads.push_back(std::this_thread::get_id());
+    };
+  };
+  worker.Post(0.05f, note(2));
+  worker.Post(0, note(1));
+  worker.Post(0.05f, note(3));  // same due time: posting order
+  ASSERT_TRUE(worker.WaitIdle(std::chrono::seconds(5)));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  for (auto t : threads) EXPECT_EQ(t, worker.threadId());
+  EXPECT_NE(worker.threadId(), std::this_thread::get_id());
+
+  // What the exit handler does: nothing pending runs, nothing new is taken.
+  worker.Post(10, note(4));
+  TBPluginSDK::Desktop::DesktopAdsWorker::StopAll();
+  worker.Post(0, note(5));
+  EXPECT_TRUE(worker.WaitIdle(std::chrono::seconds(1)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
