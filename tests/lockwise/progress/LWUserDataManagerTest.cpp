@@ -57,6 +57,17 @@ TEST_F(ProgressTest, SaveFileNameAndKeyMaterial) {
   EXPECT_EQ(Start("").dataName(), "UserData.tamber");
 }
 
+TEST_F(ProgressTest, ASaveNameThatLeavesTheFolderIsRefusedAndLogged) {
+  LWUserDataManager& m = Start("../escaped");
+  EXPECT_EQ(m.userData().Levels.size(), 1u);  // the run goes on in memory
+  EXPECT_FALSE(std::filesystem::exists(folder.dir().parent_path() / "escaped.tamber"));
+  EXPECT_TRUE(folder.Files().empty());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("[ERROR] Failed to save ../escaped.tamber: save store: refused save name", 0),
+            0u)
+      << log[0];
+}
+
 TEST_F(ProgressTest, WinningAnOpenLevelOpensItsNextLevelAndSavesInTheNextPass) {
   LWUserDataManager& m = Start();
   const uint64_t before = Writes();
