@@ -140,6 +140,21 @@ TEST_F(UICanvasTest, ASceneChangeHandsTheMainCameraToTheCanvas) {
   EXPECT_EQ(engine::World::Get().FindWithTag("MainCamera")->GetComponents<Tamber::TB2DRaycaster>().size(), 1u);
 }
 
+TEST_F(UICanvasTest, ShownViewsSurviveSceneLoadsAndUnshownOnesGoWithTheirScene) {
+  StackCtrl* shown = Panel(1, 0);
+  StackCtrl* created = Panel(2, 0);
+  Raise(TBUIEvent::UIShow, 1);
+  Raise(TBUIEvent::UICreate, 2);
+  engine::Ref<StackView> kept = shown->view();
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow("UICanvasCam").ok());
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(shown->IsUILoaded());
+  // The created view went with the scene, and its controller noticed.
+  EXPECT_FALSE(created->IsUILoaded());
+  Raise(TBUIEvent::UIShow, 2);
+  EXPECT_TRUE(created->IsUILoaded());
+}
+
 TEST_F(UICanvasTest, SettingTheSameCameraChangesNothing) {
   engine::GameObject* go = engine::GameObject::Create("Cam");
   auto* cam = go->AddComponent<engine::Camera>();
