@@ -28,6 +28,7 @@ class TBUIBaseView : public engine::Component {
   TBUIBaseCtrl* ctrl() const { return m_ctrl; }
 
  protected:
+  // Views that override this call it first.
   void OnDestroy() override;
 
   int m_uiID = 0;
