@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -19,7 +21,10 @@ void RegisterAnimationTypes() {
 
   Resources::RegisterLoader<AnimationClip>(&AnimationClip::ReadResource);
   Resources::RegisterLoader<AnimatorController>(&AnimatorController::ReadResource);
+  // Image before Graphic: the first match wins, and only images swap sprites.
   GraphicTargets::Register<SpriteRenderer>();
+  GraphicTargets::Register<Image>();
+  GraphicTargets::Register<Graphic>();
 
   RegisterComponent<Animator>("Animator")
       .Field("controller", &Animator::m_controller)

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/animation/GraphicTargets.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
 
-enum class Prop : uint8_t { Position, LocalPosition, LocalX, LocalY, Scale, Rotation, Color, Alpha, Value };
+enum class Prop : uint8_t {
+  Position, LocalPosition, LocalX, LocalY, Scale, Rotation, Anchored, AnchoredX, AnchoredY, Color, Alpha, Value
+};
 
 struct Record {
   uint32_t generation = 0;
@@ -126,6 +129,9 @@ bool Read(Record& r, Object* o, float* out) {
     case Prop::LocalY: out[0] = static_cast<Transform*>(o)->localPosition().y; return true;
     case Prop::Scale: Set4(out, static_cast<Transform*>(o)->localScale()); return true;
     case Prop::Rotation: out[0] = static_cast<Transform*>(o)->localRotation(); return true;
+    case Prop::Anchored: Set4(out, Vec3(static_cast<RectTransform*>(o)->anchoredPosition())); return true;
+    case Prop::AnchoredX: out[0] = static_cast<RectTransform*>(o)->anchoredPosition().x; return true;
+    case Prop::AnchoredY: out[0] = static_cast<RectTransform*>(o)->anchoredPosition().y; return true;
     case Prop::Color: Set4(out, r.graphic.color()); return true;
     case Prop::Alpha: out[0] = r.graphic.color().a; return true;
     case Prop::Value: return true;
@@ -162,6 +168,15 @@ void Write(Record& r, Object* o, float e) {
       Vec3 euler = t->localEulerAngles();
       euler.z = lerp(0);
       t->SetLocalEulerAngles(euler);
+      break;
+    }
+    case Prop::Anchored: static_cast<RectTransform*>(o)->SetAnchoredPosition({lerp(0), lerp(1)}); break;
+    case Prop::AnchoredX:
+    case Prop::AnchoredY: {
+      auto* rt = static_cast<RectTransform*>(o);
+      Vec2 p = rt->anchoredPosition();
+      (r.prop == Prop::AnchoredX ? p.x : p.y) = lerp(0);
+      rt->SetAnchoredPosition(p);
       break;
     }
     case Prop::Color: r.graphic.SetColor({lerp(0), lerp(1), lerp(2), lerp(3)}); break;
@@ -316,6 +331,15 @@ Tween MoveLocalX(Transform& target, float to, float d) { return Set(Create(Prop:
 Tween MoveLocalY(Transform& target, float to, float d) { return Set(Create(Prop::LocalY, &target, true, d), to); }
 Tween Scale(Transform& target, Vec3 to, float d) { return Set(Create(Prop::Scale, &target, true, d), to); }
 Tween Rotate(Transform& target, float to, float d) { return Set(Create(Prop::Rotation, &target, true, d), to); }
+Tween MoveAnchored(RectTransform& target, Vec2 to, float d) {
+  return Set(Create(Prop::Anchored, &target, true, d), Vec3(to));
+}
+Tween MoveAnchoredX(RectTransform& target, float to, float d) {
+  return Set(Create(Prop::AnchoredX, &target, true, d), to);
+}
+Tween MoveAnchoredY(RectTransform& target, float to, float d) {
+  return Set(Create(Prop::AnchoredY, &target, true, d), to);
+}
 
 Tween Color(Component& target, engine::Color to, float d) {
   const float v[4] = {to.r, to.g, to.b, to.a};

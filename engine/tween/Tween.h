@@ -22,6 +22,7 @@ namespace engine {
 
 class Component;
 class Object;
+class RectTransform;
 class Transform;
 
 class Tween {
@@ -66,6 +67,10 @@ Tween MoveLocalX(Transform& target, float to, float duration);
 Tween MoveLocalY(Transform& target, float to, float duration);
 Tween Scale(Transform& target, Vec3 to, float duration);
 Tween Rotate(Transform& target, float toDegrees, float duration);
+// Anchored position of a UI element (its place relative to its anchors).
+Tween MoveAnchored(RectTransform& target, Vec2 to, float duration);
+Tween MoveAnchoredX(RectTransform& target, float to, float duration);
+Tween MoveAnchoredY(RectTransform& target, float to, float duration);
 // Colour or alpha of a drawable component (a sprite renderer, a UI image).
 // A component without a colour gives a dead handle.
 Tween Color(Component& target, engine::Color to, float duration);

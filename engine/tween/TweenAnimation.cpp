@@ -4,6 +4,7 @@
 
 #include "engine/animation/GraphicTargets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -27,6 +28,20 @@ void TweenAnimation::Play() {
     case Property::LocalY: tw = Tweens::MoveLocalY(t, m_value, m_duration); break;
     case Property::Scale: tw = Tweens::Scale(t, m_to, m_duration); break;
     case Property::Rotation: tw = Tweens::Rotate(t, m_value, m_duration); break;
+    case Property::AnchoredPosition:
+    case Property::AnchoredX:
+    case Property::AnchoredY: {
+      auto* rt = dynamic_cast<RectTransform*>(&t);
+      if (!rt) {
+        std::fprintf(stderr, "TweenAnimation on '%s': an anchored position needs a UI object\n",
+                     gameObject()->name().c_str());
+        return;
+      }
+      tw = m_property == Property::AnchoredPosition ? Tweens::MoveAnchored(*rt, m_to.xy(), m_duration)
+           : m_property == Property::AnchoredX      ? Tweens::MoveAnchoredX(*rt, m_value, m_duration)
+                                                    : Tweens::MoveAnchoredY(*rt, m_value, m_duration);
+      break;
+    }
     case Property::Color:
     case Property::Alpha: {
       GraphicTarget g = GraphicTargets::Find(*gameObject());
@@ -42,7 +57,7 @@ void TweenAnimation::Play() {
   }
   if (m_useFrom) {
     const bool vector = m_property == Property::Position || m_property == Property::LocalPosition ||
-                        m_property == Property::Scale;
+                        m_property == Property::Scale || m_property == Property::AnchoredPosition;
     if (vector) tw.From(m_from);
     else if (m_property == Property::Color) tw.From(m_fromColor);
     else tw.From(m_fromValue);

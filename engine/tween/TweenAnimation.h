@@ -6,8 +6,10 @@
 //     "useFrom": true, "to": [1, 1, 1], "duration": 0.6, "delay": 0.2,
 //     "ease": "OutBack" }
 //
-// Vector properties use "to"/"from", LocalX, LocalY, Rotation and Alpha use
-// "value"/"fromValue", Color uses "color"/"fromColor".
+// Vector properties use "to"/"from" (AnchoredPosition: x and y of them),
+// LocalX, LocalY, AnchoredX, AnchoredY, Rotation and Alpha use
+// "value"/"fromValue", Color uses "color"/"fromColor". The anchored ones move
+// UI elements relative to their anchors and need a RectTransform.
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
@@ -19,7 +21,9 @@ namespace engine {
 
 class TweenAnimation : public Component {
  public:
-  enum class Property { Position, LocalPosition, LocalX, LocalY, Scale, Rotation, Color, Alpha };
+  enum class Property {
+    Position, LocalPosition, LocalX, LocalY, Scale, Rotation, AnchoredPosition, AnchoredX, AnchoredY, Color, Alpha
+  };
 
   Property m_property = Property::LocalPosition;
   Vec3 m_to{};

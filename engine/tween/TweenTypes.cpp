@@ -26,6 +26,9 @@ void RegisterTweenTypes() {
                                                {"LocalY", TA::Property::LocalY},
                                                {"Scale", TA::Property::Scale},
                                                {"Rotation", TA::Property::Rotation},
+                                               {"AnchoredPosition", TA::Property::AnchoredPosition},
+                                               {"AnchoredX", TA::Property::AnchoredX},
+                                               {"AnchoredY", TA::Property::AnchoredY},
                                                {"Color", TA::Property::Color},
                                                {"Alpha", TA::Property::Alpha}});
   RegisterComponent<TA>("TweenAnimation")

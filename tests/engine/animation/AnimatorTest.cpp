@@ -13,6 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 
@@ -276,6 +278,25 @@ TEST_F(AnimatorTest, SpriteKeysSwapTheSprite) {
   EXPECT_EQ(sprite->sprite()->path(), "Sprites/Demo/key");
   a->Update(0.5f);
   EXPECT_EQ(sprite->sprite()->path(), "Sprites/Demo/lamp");
+}
+
+TEST_F(AnimatorTest, UiImagesSwapSpritesAndTextsTakeColours) {
+  GameObject* icon = GameObject::CreateUI("Icon");
+  icon->transform()->SetParent(go->transform(), false);
+  auto* image = icon->AddComponent<engine::Image>();
+  GameObject* label = GameObject::CreateUI("Label");
+  label->transform()->SetParent(go->transform(), false);
+  auto* text = label->AddComponent<engine::Text>();
+  auto clip = Clip(R"({"length": 1, "curves": [
+      {"path": "Icon", "property": "sprite", "keys": [[0, "Sprites/Demo/key"]]},
+      {"path": "Icon", "property": "alpha", "keys": [[0, 1], [1, 0]]},
+      {"path": "Label", "property": "color", "keys": [[0, "#000000"], [1, "#FFFFFF"]]}]})");
+  Animator* a = Make(Controller({{{"S", clip}}}));
+  a->Update(0.5f);
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->sprite()->path(), "Sprites/Demo/key");
+  EXPECT_FLOAT_EQ(image->color().a, 0.5f);
+  EXPECT_EQ(text->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
 }
 
 TEST(AnimationClipParse, SamplesLinearStepAndSmoothCurves) {

@@ -6,6 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 
@@ -224,6 +227,47 @@ TEST_F(TweenTest, AdvancesInTheEnginesAnimationPhase) {
   Tweens::MoveLocalX(*go->transform(), 1, 1).SetEase(Ease::Linear);
   testsupport::RunFrames(*eng, 30);
   EXPECT_NEAR(go->transform()->localPosition().x, 0.5f, 1e-4f);
+}
+
+TEST_F(TweenTest, UiImagesTweenTheirColourAndAnchoredPosition) {
+  GameObject* ui = GameObject::CreateUI("Badge");
+  auto* rt = static_cast<engine::RectTransform*>(ui->transform());
+  rt->SetAnchoredPosition({10, -20});
+  auto* image = ui->AddComponent<engine::Image>();
+  Tweens::Fade(*image, 0, 1).SetEase(Ease::Linear);
+  Tweens::MoveAnchoredY(*rt, 80, 1).SetEase(Ease::Linear);
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(image->color().a, 0.5f);
+  EXPECT_EQ(rt->anchoredPosition(), engine::Vec2(10, 30)) << "x stays";
+  EXPECT_EQ(Tweens::Kill(*rt), 1);
+  Tweens::MoveAnchored(*rt, {0, 0}, 0.5f).SetEase(Ease::Linear);
+  Step(0.5f);
+  EXPECT_EQ(rt->anchoredPosition(), engine::Vec2(0, 0));
+}
+
+TEST_F(TweenTest, TweenAnimationPlaysFromContentOnStartAndRaisesItsEvent) {
+  auto eng = testsupport::MakeHeadlessEngine();
+  auto* anim = go->AddComponent<engine::TweenAnimation>();
+  anim->m_property = engine::TweenAnimation::Property::Scale;
+  anim->m_useFrom = true;
+  anim->m_from = {0, 0, 1};
+  anim->m_to = {2, 2, 1};
+  anim->m_duration = 0.5f;
+  anim->m_ease = Ease::Linear;
+  int done = 0;
+  anim->m_onComplete.AddListener([&] { ++done; });
+  testsupport::RunFrames(*eng, 15);
+  EXPECT_NEAR(go->transform()->localScale().x, 1, 0.07f);
+  testsupport::RunFrames(*eng, 20);
+  EXPECT_EQ(go->transform()->localScale(), Vec3(2, 2, 1));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(anim->IsPlaying());
+
+  auto* wrong = go->AddComponent<engine::TweenAnimation>();
+  wrong->m_property = engine::TweenAnimation::Property::AnchoredX;
+  wrong->m_playOnStart = false;
+  wrong->Play();  // not a UI object: refused with a message
+  EXPECT_FALSE(wrong->IsPlaying());
 }
 
 }  // namespace
