@@ -21,7 +21,7 @@ void LWStageRoom::Start() {
     events->AddEvent(LWEvent::ChangeStage,
                      [this](const std::string& tag, const Tamber::TBEventArgs& args) { onChangeStage(tag, args); },
                      this);
-  LWStageTransitionBase* t = GetComponent<LWStageTransitionBase>();
+  LWStageTransitionBase* t = gameObject()->GetComponent<LWStageTransitionBase>();
   if (!t) t = gameObject()->AddComponent<LWStageTransitionDefault>();
   m_Transition = t;
   t->Init(m_CurStage, m_TotalStage);

@@ -5,7 +5,7 @@
 
 namespace lockwise {
 
-void LWStageTransitionFsm::init() { m_FsmComponent = GetComponent<engine::Fsm>(); }
+void LWStageTransitionFsm::init() { m_FsmComponent = gameObject()->GetComponent<engine::Fsm>(); }
 
 bool LWStageTransitionFsm::transformLogic() {
   if (engine::Fsm* f = m_FsmComponent.Get()) f->SwitchState(kStartState);
