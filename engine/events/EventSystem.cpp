@@ -20,29 +20,6 @@ std::vector<EventSystem*>& Systems() {
   return list;
 }
 
-// Stable merge sort into `buffer`; tolerates comparators that are not
-// strict weak orders (the depth rule applies to some pairs only).
-void MergeSort(std::vector<RaycastResult>& v, std::vector<RaycastResult>& buffer) {
-  const size_t n = v.size();
-  if (n < 2) return;
-  if (buffer.size() < n) buffer.resize(n);
-  for (size_t width = 1; width < n; width *= 2) {
-    for (size_t lo = 0; lo < n; lo += 2 * width) {
-      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
-      size_t i = lo, j = mid, k = lo;
-      while (i < mid && j < hi) {
-        if (EventSystem::RaycastBefore(v[j], v[i]))
-          buffer[k++] = v[j++];
-        else
-          buffer[k++] = v[i++];
-      }
-      while (i < mid) buffer[k++] = v[i++];
-      while (j < hi) buffer[k++] = v[j++];
-    }
-    for (size_t i = 0; i < n; ++i) v[i] = buffer[i];
-  }
-}
-
 }  // namespace
 
 EventSystem::EventSystem() { SetExecutionOrder(kExecutionOrder); }
@@ -158,12 +135,62 @@ bool EventSystem::RaycastBefore(const RaycastResult& a, const RaycastResult& b) 
 
 void EventSystem::RaycastAll(PointerEventData& data, std::vector<RaycastResult>& out) {
   out.clear();
+  m_moduleKeys.clear();
+  m_keyOf.clear();
   const auto& raycasters = BaseRaycaster::All();
   for (size_t i = 0; i < raycasters.size(); ++i) {
     BaseRaycaster* r = raycasters[i];
-    if (r->isActiveAndEnabled()) r->Raycast(data, out);
+    if (!r->isActiveAndEnabled()) continue;
+    const size_t first = out.size();
+    r->Raycast(data, out);
+    if (out.size() == first) continue;
+    const Camera* cam = r->eventCamera();
+    m_moduleKeys.push_back({r, r->rootRaycaster(), cam ? cam->depth() : 0, cam != nullptr,
+                            r->sortOrderPriority(), r->renderOrderPriority()});
+    m_keyOf.resize(out.size(), static_cast<uint16_t>(m_moduleKeys.size() - 1));
   }
-  MergeSort(out, m_sortBuffer);
+  SortResults(out);
+}
+
+// The rules of RaycastBefore, with the module values read once per call.
+bool EventSystem::Before(size_t ia, size_t ib, const std::vector<RaycastResult>& v) const {
+  const RaycastResult& a = v[ia];
+  const RaycastResult& b = v[ib];
+  const ModuleKey& ma = m_moduleKeys[m_keyOf[ia]];
+  const ModuleKey& mb = m_moduleKeys[m_keyOf[ib]];
+  if (ma.module != mb.module) {
+    if (ma.hasCamera && mb.hasCamera && ma.cameraDepth != mb.cameraDepth) return ma.cameraDepth > mb.cameraDepth;
+    if (ma.sortOrderPriority != mb.sortOrderPriority) return ma.sortOrderPriority > mb.sortOrderPriority;
+    if (ma.renderOrderPriority != mb.renderOrderPriority) return ma.renderOrderPriority > mb.renderOrderPriority;
+  }
+  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  if (a.depth != b.depth && ma.root == mb.root) return a.depth > b.depth;
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.index < b.index;
+}
+
+// Stable merge sort of an index permutation; tolerates orders that are not
+// strict weak orders (the depth rule applies to some pairs only).
+void EventSystem::SortResults(std::vector<RaycastResult>& v) {
+  const size_t n = v.size();
+  if (n < 2) return;
+  m_order.resize(n);
+  m_orderBuffer.resize(n);
+  for (size_t i = 0; i < n; ++i) m_order[i] = static_cast<uint32_t>(i);
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      size_t i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) m_orderBuffer[k++] = Before(m_order[j], m_order[i], v) ? m_order[j++] : m_order[i++];
+      while (i < mid) m_orderBuffer[k++] = m_order[i++];
+      while (j < hi) m_orderBuffer[k++] = m_order[j++];
+    }
+    m_order.swap(m_orderBuffer);
+  }
+  m_sortBuffer.resize(n);
+  for (size_t i = 0; i < n; ++i) m_sortBuffer[i] = v[m_order[i]];
+  for (size_t i = 0; i < n; ++i) v[i] = m_sortBuffer[i];
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

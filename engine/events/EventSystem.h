@@ -5,6 +5,7 @@
 // It also holds the selected object and the drag threshold, and sorts the
 // hits of all raycasters for the modules.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -72,11 +73,26 @@ class EventSystem : public Component {
   void TickModules();
   void ChangeEventModule(BaseInputModule* module);
 
+  // Sorting state, reused: each module's sort keys are read once per call.
+  struct ModuleKey {
+    const BaseRaycaster* module;
+    const BaseRaycaster* root;
+    float cameraDepth;
+    bool hasCamera;
+    int sortOrderPriority;
+    int renderOrderPriority;
+  };
+  bool Before(size_t a, size_t b, const std::vector<RaycastResult>& results) const;
+  void SortResults(std::vector<RaycastResult>& results);
+
   std::vector<BaseInputModule*> m_modules;
   Ref<BaseInputModule> m_currentModule;
   Ref<GameObject> m_currentSelected;
   bool m_selecting = false;
   std::vector<RaycastResult> m_sortBuffer;
+  std::vector<ModuleKey> m_moduleKeys;
+  std::vector<uint16_t> m_keyOf;   // result index -> module key
+  std::vector<uint32_t> m_order, m_orderBuffer;
 };
 
 }  // namespace engine

@@ -1,23 +1,44 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
 
+// Enabled groups: few in a scene, so the lookups below scan this list
+// instead of every component of every parent.
+std::vector<const CanvasGroup*>& Enabled() {
+  static std::vector<const CanvasGroup*> list;
+  return list;
+}
+
 template <class F>
 void ForEachGroup(const GameObject* go, F&& f) {
+  const auto& groups = Enabled();
+  if (groups.empty()) return;
   for (const GameObject* g = go; g; g = g->parent()) {
-    for (const auto& c : g->components()) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!group || !group->isActiveAndEnabled()) continue;
+    bool stop = false;
+    for (const CanvasGroup* group : groups) {
+      if (group->gameObject() != g) continue;
       f(*group);
-      if (group->ignoreParentGroups()) return;
+      stop = stop || group->ignoreParentGroups();
     }
+    if (stop) return;
   }
 }
 
 }  // namespace
+
+CanvasGroup::~CanvasGroup() { std::erase(Enabled(), this); }
+
+void CanvasGroup::OnEnable() {
+  if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+}
+
+void CanvasGroup::OnDisable() { std::erase(Enabled(), this); }
 
 float CanvasGroup::AlphaOf(const GameObject* go) {
   float a = 1;

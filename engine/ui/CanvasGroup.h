@@ -28,6 +28,12 @@ class CanvasGroup : public Component {
   static float AlphaOf(const GameObject* go);
   static bool AllowsInteraction(const GameObject* go);
   static bool AllowsRaycasts(const GameObject* go);
+
+  ~CanvasGroup() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
 namespace {
@@ -56,26 +58,39 @@ class Walker {
 
  private:
   static bool HasRaycaster(const GameObject& go) {
-    const auto* r = go.GetComponent<GraphicRaycaster>();
-    return r && r->isActiveAndEnabled();
+    for (const auto& c : go.components())
+      if ((UiKindOf(*c) & kUiGraphicRaycaster) && c->isActiveAndEnabled()) return true;
+    return false;
   }
 
   void VisitNode(GameObject& go, WalkState s) {
-    // Own group and mask.
+    // One pass over the components (the transform aside) finds groups, a
+    // canvas, a mask and the graphics.
+    const RectMask2D* mask = nullptr;
+    const size_t firstGraphic = m_graphics.size();
     for (const auto& c : go.components()) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
-        s.alpha = g->ignoreParentGroups() ? g->alpha() : s.alpha * g->alpha();
-        s.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : s.blocks && g->blocksRaycasts();
-      } else if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
+      Component* comp = c.get();
+      if (comp == go.transform() || !comp->isActiveAndEnabled()) continue;
+      const uint8_t kind = UiKindOf(*comp);
+      if (kind & kUiGraphic) m_graphics.push_back(static_cast<Graphic*>(comp));
+      if (kind & kUiCanvasGroup) {
+        const auto* group = static_cast<const CanvasGroup*>(comp);
+        s.alpha = group->ignoreParentGroups() ? group->alpha() : s.alpha * group->alpha();
+        s.blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : s.blocks && group->blocksRaycasts();
+      }
+      if (kind & kUiCanvas) {
+        auto* cv = static_cast<Canvas*>(comp);
+        if (cv != &m_root && cv->overrideSorting()) {
+          m_graphics.resize(firstGraphic);
+          return;  // drawn as its own renderer
+        }
         if (HasRaycaster(go)) s.raycastCanvas = cv;
       }
+      if (kind & kUiRectMask) mask = static_cast<const RectMask2D*>(comp);
     }
-    for (const auto& c : go.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->isActiveAndEnabled()) continue;
+    for (size_t i = firstGraphic; i < m_graphics.size(); ++i) {
       CanvasNode node;
-      node.graphic = g;
+      node.graphic = m_graphics[i];
       node.gameObject = &go;
       node.world = s.world;
       node.rect = s.rect;
@@ -88,8 +103,9 @@ class Walker {
       node.raycastCanvas = s.raycastCanvas;
       m_visitor.Visit(node);
     }
+    m_graphics.resize(firstGraphic);
     // A mask clips what is below it, not itself.
-    if (const auto* mask = go.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
+    if (mask) {
       const Rect pad = mask->m_padding;
       const Rect inner{s.rect.x + pad.x, s.rect.y + pad.y, s.rect.width - pad.x - pad.width,
                        s.rect.height - pad.y - pad.height};
@@ -99,11 +115,7 @@ class Walker {
     }
     for (size_t i = 0; i < go.childCount(); ++i) {
       GameObject* child = go.GetChild(i);
-      if (!child->activeInHierarchy()) continue;
-      if (const auto* cv = child->GetComponent<Canvas>();
-          cv && cv->isActiveAndEnabled() && cv->overrideSorting())
-        continue;  // drawn as its own renderer
-      VisitNode(*child, ChildState(*child, s));
+      if (child->activeInHierarchy()) VisitNode(*child, ChildState(*child, s));
     }
   }
 
@@ -136,6 +148,8 @@ class Walker {
   Affine2D m_toScreen;
   CanvasVisitor& m_visitor;
   int m_depth = 0;
+  // Graphics of the nodes on the current path; grows once, reused.
+  static inline thread_local std::vector<Graphic*> m_graphics;
 };
 
 }  // namespace

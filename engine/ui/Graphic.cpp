@@ -11,6 +11,7 @@
 #include "engine/render/backend/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicHooks.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ uintptr_t Graphic::ModifierSignature() const {
   uintptr_t sig = 0;
   for (const auto& c : gameObject()->components()) {
     if (c.get() == this || !c->isActiveAndEnabled()) continue;
-    if (dynamic_cast<IMeshModifier*>(c.get()) || dynamic_cast<IMaterialModifier*>(c.get()))
+    if (UiKindOf(*c) & (kUiMeshModifier | kUiMaterialModifier))
       sig = sig * 31 + reinterpret_cast<uintptr_t>(c.get());
   }
   return sig;
@@ -76,7 +77,7 @@ const std::shared_ptr<Material>& Graphic::materialForRendering() {
     std::shared_ptr<Material> mat = std::move(base);
     for (size_t i = 0; i < gameObject()->components().size(); ++i) {
       Component* c = gameObject()->components()[i].get();
-      if (!c->isActiveAndEnabled()) continue;
+      if (!c->isActiveAndEnabled() || !(UiKindOf(*c) & kUiMaterialModifier)) continue;
       if (auto* mod = dynamic_cast<IMaterialModifier*>(c)) mat = mod->GetModifiedMaterial(mat);
     }
     m_renderMaterial = std::move(mat);
@@ -97,7 +98,7 @@ const VertexHelper& Graphic::GetMesh(const Rect& rect) {
     OnPopulateMesh(m_mesh, rect);
     for (size_t i = 0; i < gameObject()->components().size(); ++i) {
       Component* c = gameObject()->components()[i].get();
-      if (!c->isActiveAndEnabled()) continue;
+      if (!c->isActiveAndEnabled() || !(UiKindOf(*c) & kUiMeshModifier)) continue;
       if (auto* mod = dynamic_cast<IMeshModifier*>(c)) mod->ModifyMesh(m_mesh);
     }
     m_meshRect = rect;
