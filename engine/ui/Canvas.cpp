@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
 namespace {
@@ -69,7 +70,8 @@ float Canvas::referencePixelsPerUnit() const { return rootCanvas()->m_referenceP
 Canvas* Canvas::parentCanvas() const {
   if (!gameObject()) return nullptr;
   for (GameObject* go = gameObject()->parent(); go; go = go->parent())
-    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+    for (const auto& c : go->components())
+      if ((UiKindOf(*c) & kUiCanvas) && c->enabled()) return static_cast<Canvas*>(c.get());
   return nullptr;
 }
 

@@ -49,7 +49,8 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
   for (GameObject* go = gameObject(); go; go = go->parent())
-    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+    for (const auto& c : go->components())
+      if ((UiKindOf(*c) & kUiCanvas) && c->enabled()) return static_cast<Canvas*>(c.get());
   return nullptr;
 }
 
