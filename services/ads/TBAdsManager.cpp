@@ -83,7 +83,7 @@ void TBAdsManager::Reset() {
   if (TBPluginSDKMgr::ADSListener() == this) TBPluginSDKMgr::SetADSListener(nullptr);
   m_ADSUnits.clear();
   m_removeAds = false;
-  m_alive = std::make_shared<const int>(0);  // callbacks still queued are dropped
+  m_alive.store(std::make_shared<const int>(0));  // callbacks still queued are dropped
   subscribe();
 }
 
@@ -105,7 +105,7 @@ template <class Call>
 void TBAdsManager::queueToUnit(const std::string& adsID, Call call) {
   // The unit is looked up on the main thread: the map belongs to it, and the
   // unit may be gone by then.
-  std::weak_ptr<const int> alive = m_alive;
+  std::weak_ptr<const int> alive = m_alive.load();
   Tamber::Loom::QueueOnMainThread([this, alive, adsID, call](const std::any&) {
     if (alive.expired()) return;
     if (TBAdsUnit* unit = GetUnit(adsID)) call(*unit);

@@ -7,6 +7,7 @@
 //   TBAdsManager::SP()->Init(std::move(units), adsCfgText, 1 / uiScale);
 //   TBAdsCode code = TBAdsManager::SP()->ShowAds("rewardedvideo");
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,8 +84,9 @@ class TBAdsManager : public Tamber::TBSingleton<TBAdsManager>, public ITBADSList
 
   std::map<std::string, std::unique_ptr<TBAdsUnit>> m_ADSUnits;
   bool m_removeAds = false;
-  // Expires with the manager, so callbacks still queued then do nothing.
-  std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
+  // Expires with the manager (or its Reset), so callbacks still queued then
+  // do nothing. Atomic: SDK threads read it while the main thread resets.
+  std::atomic<std::shared_ptr<const int>> m_alive{std::make_shared<const int>(0)};
 };
 
 }  // namespace TBPluginSDK
