@@ -13,7 +13,9 @@ void LWAudioIDPlay::OnEnter() {
 
 void LWAudioIDPlay::OnExit() {
   if (!isLoop.Value() || !stopOnExit.Value()) return;
-  if (LWAudioCtrl* ctrl = m_LWAudioCtrl.Get()) ctrl->StopLoopSFX(audioID.Value());
+  // By clip, not by id: StopLoopSFX finds only ids without a folder part, and
+  // a loop asked to stop on exit must stop whatever folder it lives in.
+  if (LWAudioCtrl* ctrl = m_LWAudioCtrl.Get()) ctrl->StopLoopSound(LWAudioCtrl::LoadSFX(audioID.Value()));
 }
 
 }  // namespace lockwise

@@ -1,6 +1,8 @@
 #pragma once
 // LWAudioPlay for a sound id (a resource path below LWConfig's
-// AudioRootPath, "FsmRoom/click" for "Audio/FsmRoom/click").
+// AudioRootPath, "FsmRoom/tick" for "Audio/FsmRoom/tick"). With isLoop and
+// stopOnExit the loop of that sound stops when the state is left, also for
+// an id with a folder part.
 
 #include <string>
 
