@@ -118,4 +118,8 @@ class GameObject final : public Object {
   bool m_activeInHierarchy = false;
 };
 
+template <class T> T* Component::GetComponent() const {
+  return m_gameObject ? m_gameObject->template GetComponent<T>() : nullptr;
+}
+
 }  // namespace engine

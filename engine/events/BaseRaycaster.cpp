@@ -6,8 +6,9 @@ namespace engine {
 namespace {
 
 std::vector<BaseRaycaster*>& List() {
-  static std::vector<BaseRaycaster*> list;
-  return list;
+  // Never destroyed: raycasters in cached templates may be freed at exit after it.
+  static auto* const list = new std::vector<BaseRaycaster*>();
+  return *list;
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace engine {
 namespace {
 
 std::vector<EventSystem*>& Systems() {
-  static std::vector<EventSystem*> list;
-  return list;
+  // Never destroyed, like the raycaster list.
+  static auto* const list = new std::vector<EventSystem*>();
+  return *list;
 }
 
 }  // namespace

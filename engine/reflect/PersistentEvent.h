@@ -3,6 +3,7 @@
 // Welcome.ClickStart on that object") plus listeners added from code.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,23 @@ class PersistentEvent {
 
   std::vector<Call> calls;
 
-  // Code listeners run after the persistent calls, in the order added.
+  // Code listeners run after the persistent calls, in the order added. A
+  // listener added during Invoke runs from the next Invoke on; one removed
+  // during Invoke does not run again.
   int AddListener(std::function<void()> listener);
   void RemoveListener(int id);
-  void RemoveAllListeners() { m_listeners.clear(); }
-  size_t listenerCount() const { return m_listeners.size(); }
+  void RemoveAllListeners();
+  size_t listenerCount() const;
 
+  // Walks the lists in place (no copies, no allocation).
   void Invoke() const;
 
  private:
-  std::vector<std::pair<int, std::function<void()>>> m_listeners;
+  void Compact() const;
+
+  // Shared so a running listener stays put when the list grows. Id 0: removed.
+  mutable std::vector<std::pair<int, std::shared_ptr<std::function<void()>>>> m_listeners;
+  mutable int m_invoking = 0;
   int m_nextId = 1;
 };
 

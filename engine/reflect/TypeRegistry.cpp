@@ -146,15 +146,13 @@ bool TypeRegistry::Invoke(Object& target, std::string_view method, const MethodA
   auto* go = dynamic_cast<GameObject*>(&target);
   if (!go) return InvokeOn(target, TypeOf(target), typeName, method, arg);
 
-  // On a game object: the named type's component, or every component that has it.
+  // On a game object: the named type's component, or every component that
+  // has the method. Walked by index: a call may add components.
   Ref<GameObject> alive(go);
   bool any = false;
-  const auto& comps = go->components();
-  std::vector<Ref<Component>> targets;
-  for (const auto& c : comps) targets.emplace_back(c.get());
-  for (const Ref<Component>& c : targets) {
-    if (!c || !alive) continue;
-    if (InvokeOn(*c, TypeOf(*c), typeName, method, arg)) {
+  for (size_t i = 0; alive && i < go->components().size(); ++i) {
+    Component& c = *go->components()[i];
+    if (InvokeOn(c, TypeOf(c), typeName, method, arg)) {
       any = true;
       if (!typeName.empty()) break;
     }

@@ -9,9 +9,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed, like the renderer list.
 std::vector<Camera*>& List() {
-  static std::vector<Camera*> list;
-  return list;
+  static auto* const list = new std::vector<Camera*>();
+  return *list;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
+// Never destroyed: renderers held by other statics (cached prefab templates)
+// may be freed during exit after this list would be.
 std::vector<Renderer*>& List() {
-  static std::vector<Renderer*> list;
-  return list;
+  static auto* const list = new std::vector<Renderer*>();
+  return *list;
 }
 
 }  // namespace

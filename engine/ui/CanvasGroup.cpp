@@ -11,8 +11,8 @@ namespace {
 // Enabled groups: few in a scene, so the lookups below scan this list
 // instead of every component of every parent.
 std::vector<const CanvasGroup*>& Enabled() {
-  static std::vector<const CanvasGroup*> list;
-  return list;
+  static auto* const list = new std::vector<const CanvasGroup*>();  // outlives exit
+  return *list;
 }
 
 template <class F>

@@ -179,7 +179,7 @@ struct TickProbe {
 
 TEST_F(DirectorTest, TickRunsRemovalsThenSchedulerThenAudioThenBackKey) {
   ASSERT_TRUE(Start().ok());
-  TickProbe probe{&tickLog};
+  TickProbe probe{&tickLog, {}};
   TBEventManager::SP()->AddEvent("gone", [](const std::string&, const TBEventArgs&) {}, &probe);
   TBEventManager::SP()->RemoveEvent("gone", &probe);
   TBSchedule::SP()->AddScheduleEntry(TBLoopHandler::Bind<&TickProbe::Tick>(&probe), &probe);

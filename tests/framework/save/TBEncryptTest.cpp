@@ -83,7 +83,9 @@ TEST(TBEncryptTest, RoundTripsEveryLengthAndKeyLength) {
       const Bytes data = RandomBytes(rng, len);
       const Bytes key = RandomBytes(rng, keyLen);
       const Bytes enc = TBEncrypt::Encrypt(data, key);
-      if (len > 0) EXPECT_NE(enc, data);
+      if (len > 0) {
+        EXPECT_NE(enc, data);
+      }
       EXPECT_EQ(TBEncrypt::Decrypt(enc, key), data) << len << " " << keyLen;
       EXPECT_EQ(TBEncrypt::DecryptBase64String(TBEncrypt::EncryptToBase64String(data, key), key), data);
     }
@@ -148,7 +150,9 @@ TEST(TBEncryptTest, LengthWordMustFitTheWordCount) {
     const std::vector<uint32_t> words = {0x64636261u, length};
     const auto bytes = TBEncrypt::ToByteArray(words, true);
     EXPECT_EQ(bytes.has_value(), fits) << length;
-    if (fits) EXPECT_EQ(bytes->size(), length);
+    if (fits) {
+      EXPECT_EQ(bytes->size(), length);
+    }
   }
   EXPECT_EQ(TBEncrypt::ToUInt32Array(Bytes{1, 2, 3, 4, 5}, true),
             (std::vector<uint32_t>{0x04030201u, 0x05u, 5u}));

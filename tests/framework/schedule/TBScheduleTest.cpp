@@ -28,7 +28,7 @@ struct Probe {
 
 class ScheduleTest : public ::testing::Test {
  protected:
-  Probe Make(const char* name) { return Probe{name, &log}; }
+  Probe Make(const char* name) { return Probe{name, &log, {}}; }
   std::vector<std::string> Pass(float dlt = 1.0f / 60) {
     log.clear();
     sched.Update(dlt);
@@ -105,7 +105,7 @@ class TimerTable : public ::testing::TestWithParam<TimerCase> {};
 TEST_P(TimerTable, CallsAndSelfRemoval) {
   const TimerCase& c = GetParam();
   TBSchedule sched;
-  Probe p{"t"};
+  Probe p{"t", nullptr, {}};
   sched.AddScheduleTimer(p.tick(), &p, c.interval, c.delay, c.repeat, 1000, false);
   std::vector<int> calls;
   int gone = 0;

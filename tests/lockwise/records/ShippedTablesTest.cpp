@@ -89,7 +89,9 @@ TEST_F(ShippedTablesTest, ItemsAndRecipesReferToEachOther) {
   for (const auto& [id, item] : items.ItemTable()) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(item.IconUrl.empty());
-    if (item.IsPile) EXPECT_GE(item.NumPile, 2);
+    if (item.IsPile) {
+      EXPECT_GE(item.NumPile, 2);
+    }
     if (!item.IsCanCombine) continue;
     const BagItemCombineVo* recipe = combines.GetConfig(item.CombineItemID);
     ASSERT_NE(recipe, nullptr);
@@ -104,7 +106,9 @@ TEST_F(ShippedTablesTest, ItemsAndRecipesReferToEachOther) {
       ASSERT_NE(part, nullptr);
       EXPECT_TRUE(part->IsCanCombine);
       EXPECT_EQ(part->CombineItemID, id);
-      if (recipe.ItemNums[i] > 1) EXPECT_GE(part->NumPile, recipe.ItemNums[i]);
+      if (recipe.ItemNums[i] > 1) {
+        EXPECT_GE(part->NumPile, recipe.ItemNums[i]);
+      }
     }
   }
 }
