@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -259,10 +260,32 @@ void Animator::FireEvents(size_t from) {
   Ref<GameObject> go(gameObject());
   for (size_t i = from; i < m_pending.size(); ++i) {
     const AnimEvent* e = m_pending[i];
-    if (go) TypeRegistry::Get().Invoke(*go, e->function, e->arg);
+    if (GameObject* target = go.Get()) InvokeOnComponents(*target, *e);
     if (!self) return;
   }
   m_pending.resize(from);
+}
+
+// As TypeRegistry::Invoke on the object ("Type.Method": the first component
+// of that type; "Method": every component that has it), over handles kept in
+// reused lists (one per nesting level of handlers) so that events allocate
+// nothing once warmed up.
+void Animator::InvokeOnComponents(GameObject& target, const AnimEvent& e) {
+  static auto* const scratch = new std::deque<std::vector<Ref<Component>>>();  // stays put as it grows
+  static size_t depth = 0;
+  struct Nest {
+    Nest() { ++depth; }
+    ~Nest() { --depth; }
+  } nest;
+  if (depth > scratch->size()) scratch->resize(depth);
+  std::vector<Ref<Component>>& comps = (*scratch)[depth - 1];
+  comps.clear();
+  for (const auto& c : target.components()) comps.emplace_back(c.get());
+  const bool typed = e.function.find('.') != std::string::npos;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].Get();
+    if (c && TypeRegistry::Get().Invoke(*c, e.function, e.arg) && typed) break;
+  }
 }
 
 AnimatorStateInfo Animator::GetCurrentState(int layer) const {

@@ -96,6 +96,7 @@ class Animator : public Component {
   void ApplyPose(size_t layer);
   void CollectEvents(const AnimationClip& clip, float from, float to, bool fromIncluded);
   void FireEvents(size_t from);
+  static void InvokeOnComponents(GameObject& target, const AnimEvent& event);
 
   std::vector<Layer> m_layers;
   const AnimatorController* m_bound = nullptr;  // controller the layers were built for

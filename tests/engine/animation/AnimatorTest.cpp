@@ -199,6 +199,16 @@ TEST_F(AnimatorTest, EventsCallMethodsByNameWithTheirArguments) {
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "Say:half", "Count:3"})) << "each fires once";
 }
 
+TEST_F(AnimatorTest, AnEventNamedWithItsTypeReachesTheFirstSuchComponentAPlainNameReachesAll) {
+  auto* second = go->AddComponent<EventProbe>();
+  auto clip = Clip(R"({"length": 1, "events": [{"time": 0.5, "function": "Hit"},
+                                               {"time": 0.5, "function": "AnimEventProbe.Count", "arg": 7}]})");
+  Animator* a = Make(Controller({{{"E", clip}}}));
+  a->Update(1);
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "Count:7"}));
+  EXPECT_EQ(second->calls, (std::vector<std::string>{"Hit"}));
+}
+
 TEST_F(AnimatorTest, LoopingEventsFireOncePerCycleIncludingTheEnd) {
   auto clip = Clip(R"({"loop": true, "length": 1, "events": [{"time": 1, "function": "Hit"},
                                                              {"time": 0.25, "function": "Count", "arg": 1}]})");
