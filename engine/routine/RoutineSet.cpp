@@ -91,33 +91,32 @@ void RoutineSet::Collect() {
   std::erase_if(m_entries, [](const auto& e) { return e->finished; });
 }
 
-void RoutineSet::Stop(RoutineId id) {
-  for (auto& e : m_entries) {
-    if (e->id != id || e->finished) continue;
-    if (e->running) {
-      e->stopRequested = true;
-    } else {
-      e->finished = true;
-      if (e->root) e->root.destroy();
-      e->root = {};
-    }
+void RoutineSet::StopEntry(RoutineEntry& e) {
+  if (e.finished) return;
+  if (e.running) {
+    e.stopRequested = true;  // destroyed once its resume returns
+    return;
   }
+  e.finished = true;
+  if (e.root) e.root.destroy();
+  e.root = {};
+}
+
+void RoutineSet::Stop(RoutineId id) {
+  for (auto& e : m_entries)
+    if (e->id == id) StopEntry(*e);
   Collect();
 }
 
 void RoutineSet::Stop(std::string_view name) {
-  // Stop(id) may erase entries, so the ids are taken first.
-  std::vector<RoutineId> ids;
   for (auto& e : m_entries)
-    if (e->name == name && !e->finished) ids.push_back(e->id);
-  for (RoutineId id : ids) Stop(id);
+    if (e->name == name) StopEntry(*e);
+  Collect();
 }
 
 void RoutineSet::StopAll() {
-  std::vector<RoutineId> ids;
-  for (auto& e : m_entries)
-    if (!e->finished) ids.push_back(e->id);
-  for (RoutineId id : ids) Stop(id);
+  for (auto& e : m_entries) StopEntry(*e);
+  Collect();
 }
 
 bool RoutineSet::IsRunning(RoutineId id) const {

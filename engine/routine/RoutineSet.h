@@ -48,6 +48,8 @@ class RoutineSet {
 
  private:
   void Resume(RoutineEntry& e);
+  // Marks one routine stopped; entries are erased by Collect only.
+  void StopEntry(RoutineEntry& e);
   void Collect();
   static void ResumeWhere(bool endOfFrame);
 

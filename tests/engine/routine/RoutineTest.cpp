@@ -100,13 +100,15 @@ TEST_F(RoutineTest, StopByHandleByNameAndWithTheHost) {
   EXPECT_EQ(host_->log.size(), 3u);
 
   host_->routines().Start(host_->Forever());
+  host_->routines().Start(host_->Forever(), "b");
   host_->gameObject()->SetActive(false);
   EXPECT_EQ(host_->routines().count(), 0u) << "deactivating the host stops its routines";
   host_->gameObject()->SetActive(true);
   Frames(2);
   EXPECT_EQ(host_->log.size(), 3u);
 
-  EXPECT_FALSE(host_->routines().Start(host_->Forever()).value == 0);
+  EXPECT_TRUE(host_->routines().Start(host_->Forever()));
+  EXPECT_TRUE(host_->routines().Start(host_->Forever()));
   engine::World::Get().Destroy(host_->gameObject());
   Frames(3);
   EXPECT_EQ(engine::RoutineSet::TotalRunning(), 0u);
