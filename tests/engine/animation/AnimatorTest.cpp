@@ -309,7 +309,10 @@ TEST_F(AnimatorTest, UiImagesSwapSpritesAndTextsTakeColours) {
   EXPECT_EQ(text->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
 }
 
-TEST(AnimationClipParse, SamplesLinearStepAndSmoothCurves) {
+class AnimationClipParse : public testsupport::EngineTest {};
+class AnimatorControllerParse : public testsupport::EngineTest {};
+
+TEST_F(AnimationClipParse, SamplesLinearStepAndSmoothCurves) {
   auto clip = AnimationClip::Parse(R"({"curves": [
       {"property": "alpha", "keys": [[0, 0], [2, 1]]},
       {"property": "alpha", "interp": "step", "keys": [[0, 0], [2, 1]]},
@@ -329,7 +332,7 @@ TEST(AnimationClipParse, SamplesLinearStepAndSmoothCurves) {
   EXPECT_EQ((*clip)->name(), "C");
 }
 
-TEST(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
+TEST_F(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
   struct Case {
     const char* json;
     const char* problem;
@@ -349,7 +352,6 @@ TEST(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
       {R"({"lenght": 2})", "unknown member \"lenght\""},
       {R"({"curves": [{"property": "alpha", "interp": "cubic", "keys": [[0, 1]]}]})", "\"interp\""},
   };
-  engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
   for (const Case& c : cases) {
     auto clip = AnimationClip::Parse(c.json, "Bad.anim.json", "Bad");
     ASSERT_FALSE(clip.ok()) << c.json;
@@ -358,12 +360,11 @@ TEST(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
   }
 }
 
-TEST(AnimatorControllerParse, RejectsUnknownStatesAndMissingClips) {
+TEST_F(AnimatorControllerParse, RejectsUnknownStatesAndMissingClips) {
   struct Case {
     const char* json;
     const char* problem;
   };
-  engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
   const Case cases[] = {
       {R"({"layers": []})", "at least one layer"},
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/None"}]}]})", "Animations/None"},
