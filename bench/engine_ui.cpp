@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -50,7 +51,8 @@ Scene MakeScene() {
   if (!registered) {
     engine::RegisterEngineTypes();
     engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-    engine::SortingLayers::LoadFromResources();
+    if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok())
+      std::fprintf(stderr, "%s\n", s.message().c_str());
     registered = true;
   }
   engine::World::Get().Reset();

@@ -157,15 +157,23 @@ TEST_F(TextTest, AlignmentPlacesTheTextInsideItsRectangle) {
     Frames(1);
     const Ink ink = InkIn({0, 0, uitest::kWidth, uitest::kHeight});
     ASSERT_GT(ink.count, 0);
-    if (c.expectLeft >= 0) EXPECT_LE(ink.x0 - c.expectLeft, 4);
-    if (c.expectRight >= 0) EXPECT_LE(c.expectRight - ink.x1, 4);
+    if (c.expectLeft >= 0) {
+      EXPECT_LE(ink.x0 - c.expectLeft, 4);
+    }
+    if (c.expectRight >= 0) {
+      EXPECT_LE(c.expectRight - ink.x1, 4);
+    }
     const float midX = (ink.x0 + ink.x1) / 2.0f, midY = (ink.y0 + ink.y1) / 2.0f;
     if (c.anchor == engine::TextAnchor::MiddleCenter) {
       EXPECT_NEAR(midX, 160, 3);
       EXPECT_NEAR(midY, 200, 8);
     }
-    if (c.top) EXPECT_GT(ink.y1, 270);
-    if (c.bottom) EXPECT_LT(ink.y0, 115);
+    if (c.top) {
+      EXPECT_GT(ink.y1, 270);
+    }
+    if (c.bottom) {
+      EXPECT_LT(ink.y0, 115);
+    }
   }
 }
 
