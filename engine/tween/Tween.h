@@ -8,8 +8,9 @@
 // Tweens advance in the engine's animation phase on game time (pausing when
 // the time scale is 0) unless made real-time with SetRealtime(). A tween dies
 // with its target: once the target is destroyed it is dropped without its
-// completion callback. Tween is a handle; a finished or killed tween's
-// handle does nothing.
+// completion callback. The default ease is OutQuad. Tween is a handle; a
+// finished or killed tween's handle does nothing. Tweens made while tweens
+// advance (in a completion callback) first move on the next frame.
 
 #include <cstddef>
 #include <cstdint>
