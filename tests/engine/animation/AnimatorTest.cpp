@@ -45,6 +45,8 @@ std::shared_ptr<AnimationClip> Clip(const std::string& json, const std::string& 
 }
 
 struct StateDef {
+  StateDef(std::string n, std::shared_ptr<AnimationClip> c, std::string nx = {}, float sp = 1)
+      : name(std::move(n)), clip(std::move(c)), next(std::move(nx)), speed(sp) {}
   std::string name;
   std::shared_ptr<AnimationClip> clip;
   std::string next;
