@@ -15,6 +15,8 @@ const int* intArg(const Tamber::TBEventArgs& args, size_t i) {
 }
 }  // namespace
 
+LWStageTransitionBase* LWStageRoom::transition() const { return m_Transition.Get(); }
+
 void LWStageRoom::Start() {
   Tamber::TBEventManager* events = Tamber::TBEventManager::SP();
   if (m_TotalStage > 1 && events)

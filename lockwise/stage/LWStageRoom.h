@@ -21,7 +21,7 @@ class LWStageRoom : public engine::Component {
   int m_TotalStage = 1;
   int m_CurStage = 1;
 
-  LWStageTransitionBase* transition() const { return m_Transition.Get(); }
+  LWStageTransitionBase* transition() const;
 
   // Handler of "ChangeStage".
   void onChangeStage(const std::string& tag, const Tamber::TBEventArgs& args);
