@@ -33,9 +33,9 @@ class LWAnimatorActionsTest : public LWSceneTest {
     engine::AnimatorLayer layer;
     layer.name = "Base";
     layer.states.push_back({"Idle", Clip(R"({"loop": true, "curves": [{"property": "position.y",
-        "keys": [[0, 0], [1, 0]]}]})", "Test/Idle")});
+        "keys": [[0, 0], [1, 0]]}]})", "Test/Idle"), 1, ""});
     layer.states.push_back({"Move", Clip(R"({"curves": [{"property": "position.x",
-        "keys": [[0, 0], [1, 10]]}]})", "Test/Move")});
+        "keys": [[0, 0], [1, 10]]}]})", "Test/Move"), 1, ""});
     layer.defaultState = "Idle";
     controller->AddLayer(std::move(layer));
     animator = Find("Robot")->AddComponent<engine::Animator>();

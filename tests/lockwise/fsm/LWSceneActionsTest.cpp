@@ -131,7 +131,9 @@ TEST_F(LWSceneActionsTest, TouchBanLocalOrGlobal) {
     EXPECT_EQ(raycaster->enabled(), c.raycasterOn);
     const auto events = RaisedOf(LWEvent::GameTouchBan);
     ASSERT_EQ(static_cast<int>(events.size()), c.touchEvents);
-    if (!events.empty()) EXPECT_EQ(events[0].Bool(0), !c.ban) << "touches allowed";
+    if (!events.empty()) {
+      EXPECT_EQ(events[0].Bool(0), !c.ban) << "touches allowed";
+    }
     engine::World::Get().Destroy(Find("Ban"));
     Frames(1);
   }
