@@ -14,7 +14,8 @@
 
 namespace lockwise::app {
 
-const char* DefaultFirstScene() { return "Demo"; }
+// The playable room until the title and level screens exist.
+const char* DefaultFirstScene() { return "FsmRoom"; }
 
 std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
                          std::vector<std::string>& positional) {
