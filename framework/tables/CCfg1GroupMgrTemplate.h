@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/tables/ITabItem.h"
-#include "framework/tables/TableText.h"
+#include "framework/tables/CCfgMgrBase.h"
 #include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 
 template <class TManager, class TKey1, class TItem>
-class CCfg1GroupMgrTemplate : public TBSingleton<TManager>, public IConfigManager {
+class CCfg1GroupMgrTemplate : public TBSingleton<TManager>, public CCfgMgrBase {
  public:
   using Group = std::vector<TItem>;
   using Table = std::map<TKey1, Group, std::less<>>;
@@ -22,20 +21,8 @@ class CCfg1GroupMgrTemplate : public TBSingleton<TManager>, public IConfigManage
   virtual const Table& ItemTable() const { return m_ItemTable; }
 
   bool Init(std::optional<std::string_view> text) override {
-    if (!text) {
-      tables::LogInitError(m_TableName, "text is null");
-      return false;
-    }
-    if (!m_ItemTable.empty()) {
-      tables::LogInitError(m_TableName, "already inited");
-      return false;
-    }
-    m_ItemTable.clear();
     std::vector<TItem> records;
-    if (engine::Status s = tables::ParseRecords(*text, m_TableName, records); !s.ok()) {
-      tables::LogInitError(m_TableName, "parse error: " + s.message());
-      return false;
-    }
+    if (!this->ReadRecords(text, !m_ItemTable.empty(), records)) return false;
     for (TItem& record : records) {
       TKey1 key = record.GetKey1();
       m_ItemTable[key].push_back(std::move(record));
@@ -49,15 +36,10 @@ class CCfg1GroupMgrTemplate : public TBSingleton<TManager>, public IConfigManage
   }
   const Group* operator[](const TKey1& key1) const { return GetGroup(key1); }
 
-  const std::string& TableName() const { return m_TableName; }
-
  protected:
-  explicit CCfg1GroupMgrTemplate(std::string tableName) : m_TableName(std::move(tableName)) {}
+  explicit CCfg1GroupMgrTemplate(std::string tableName) : CCfgMgrBase(std::move(tableName)) {}
 
   Table m_ItemTable;
-
- private:
-  std::string m_TableName;
 };
 
 }  // namespace Tamber

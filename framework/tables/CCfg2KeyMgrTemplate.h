@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/tables/ITabItem.h"
-#include "framework/tables/TableText.h"
+#include "framework/tables/CCfgMgrBase.h"
 #include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 
 template <class TManager, class TKey1, class TKey2, class TItem>
-class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public IConfigManager {
+class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public CCfgMgrBase {
  public:
   using Inner = std::map<TKey2, TItem, std::less<>>;
   using Table = std::map<TKey1, Inner, std::less<>>;
@@ -23,26 +22,14 @@ class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public IConfigManager 
   virtual const Table& ItemTable() const { return m_ItemTable; }
 
   bool Init(std::optional<std::string_view> text) override {
-    if (!text) {
-      tables::LogInitError(m_TableName, "text is null");
-      return false;
-    }
-    if (!m_ItemTable.empty()) {
-      tables::LogInitError(m_TableName, "already inited");
-      return false;
-    }
-    m_ItemTable.clear();
     std::vector<TItem> records;
-    if (engine::Status s = tables::ParseRecords(*text, m_TableName, records); !s.ok()) {
-      tables::LogInitError(m_TableName, "parse error: " + s.message());
-      return false;
-    }
+    if (!this->ReadRecords(text, !m_ItemTable.empty(), records)) return false;
     for (size_t i = 0; i < records.size(); ++i) {
       TKey1 key1 = records[i].GetKey1();
       TKey2 key2 = records[i].GetKey2();
       Inner& inner = m_ItemTable[key1];
       if (inner.find(key2) != inner.end()) {
-        tables::LogInitError(m_TableName, "multi key1:" + tables::KeyText(key1) +
+        tables::LogInitError(TableName(), "multi key1:" + tables::KeyText(key1) +
                                               ", key2:" + tables::KeyText(key2) +
                                               ", line:" + std::to_string(i + 1));
         return false;
@@ -70,15 +57,10 @@ class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public IConfigManager 
     return GetConfig(key1, key2);
   }
 
-  const std::string& TableName() const { return m_TableName; }
-
  protected:
-  explicit CCfg2KeyMgrTemplate(std::string tableName) : m_TableName(std::move(tableName)) {}
+  explicit CCfg2KeyMgrTemplate(std::string tableName) : CCfgMgrBase(std::move(tableName)) {}
 
   Table m_ItemTable;
-
- private:
-  std::string m_TableName;
 };
 
 }  // namespace Tamber
