@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -20,13 +20,7 @@
 
 namespace {
 
-void Setup() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::RegisterEngineTypes();
-  engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-}
+void Setup() { benchsupport::SetUpEngine(); }
 
 // 1,000 endless tweens on 250 objects: local x, scale, rotation and sprite alpha.
 void BM_AdvanceTweens(benchmark::State& state) {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -17,13 +17,7 @@ namespace {
 
 double g_now = 0;
 
-void Setup() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::RegisterEngineTypes();
-  engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-}
+void Setup() { benchsupport::SetUpEngine(); }
 
 // One iteration: 100 one-shots of a 0.08 s click are started, the clock
 // passes their end, and one tick releases all of them (and the frame's

@@ -6,37 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AllocationCounter.h"
-#include "engine/EngineTypes.h"
+#include "BenchSupport.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/loop/Engine.h"
-#include "engine/platform/HeadlessBackend.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 
 using nlohmann::json;
 
-void Setup() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-  engine::RegisterEngineTypes();
-}
+void Setup() { benchsupport::SetUpEngine(); }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::PlatformSettings s;
-  s.headless = true;
-  s.screenWidth = 64;
-  s.screenHeight = 64;
-  engine::Screen::SetSize(64, 64);
-  return std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(s), s.fixedDelta);
-}
+std::unique_ptr<engine::Engine> MakeEngine() { return benchsupport::MakeHeadlessEngine(); }
 
 // A machine like level content: variables, events, three states; "Run" has
 // two actions that update every frame (an int counter and a scale bound to a
@@ -96,14 +78,7 @@ void BM_FrameOf200Machines(benchmark::State& state) {
     state.SkipWithError("machines are not running their every-frame actions");
     return;
   }
-  const long long before = benchsupport::g_allocations.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(eng->Frame().ok());
-    ++frames;
-  }
-  state.counters["allocs/frame"] =
-      static_cast<double>(benchsupport::g_allocations.load() - before) / static_cast<double>(frames);
+  benchsupport::MeasureFrames(state, *eng);
   engine::World::Get().Reset();
 }
 BENCHMARK(BM_FrameOf200Machines)->Unit(benchmark::kMicrosecond);

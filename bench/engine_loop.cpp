@@ -4,15 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AllocationCounter.h"
-#include "engine/EngineTypes.h"
+#include "BenchSupport.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/loop/Engine.h"
-#include "engine/platform/HeadlessBackend.h"
-#include "engine/platform/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 
@@ -27,35 +22,18 @@ void Setup() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::RegisterEngineTypes();
+  benchsupport::SetUpEngine();
   engine::RegisterComponent<Idle>("Idle").Field("value", &Idle::value).Field("link", &Idle::link);
-}
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::PlatformSettings s;
-  s.headless = true;
-  s.screenWidth = 64;
-  s.screenHeight = 64;
-  engine::Screen::SetSize(64, 64);
-  return std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(s), s.fixedDelta);
 }
 
 // One frame with 1,000 active components that do nothing (no camera, so the
 // frame's render is a clear); reports heap allocations per frame.
 void BM_FrameWithIdleComponents(benchmark::State& state) {
   Setup();
-  engine::World::Get().Reset();
-  auto eng = MakeEngine();
+  auto eng = benchsupport::MakeHeadlessEngine();
   for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Idle")->AddComponent<Idle>();
   for (int i = 0; i < 10; ++i) (void)eng->Frame();  // warm up
-  const long long before = benchsupport::g_allocations.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(eng->Frame().ok());
-    ++frames;
-  }
-  state.counters["allocs/frame"] =
-      static_cast<double>(benchsupport::g_allocations.load() - before) / static_cast<double>(frames);
+  benchsupport::MeasureFrames(state, *eng);
   engine::World::Get().Reset();
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);

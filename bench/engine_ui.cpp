@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -47,24 +47,8 @@ struct Scene {
 };
 
 Scene MakeScene() {
-  static bool registered = false;
-  if (!registered) {
-    engine::RegisterEngineTypes();
-    engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-    if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok())
-      std::fprintf(stderr, "%s\n", s.message().c_str());
-    registered = true;
-  }
-  engine::World::Get().Reset();
-  engine::Input::Reset();
-  engine::Time::Reset();
   Scene s;
-  engine::PlatformSettings ps;
-  ps.headless = true;
-  ps.screenWidth = kW;
-  ps.screenHeight = kH;
-  engine::Screen::SetSize(kW, kH);
-  s.eng = std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(ps), ps.fixedDelta);
+  s.eng = benchsupport::MakeHeadlessEngine(kW, kH);
   engine::GameObject* cam = engine::GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition({0, 0, -10});

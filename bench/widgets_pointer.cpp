@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -57,23 +57,8 @@ struct Counter {
 };
 
 Fixture MakeFixture(Counter& counter) {
-  static bool registered = false;
-  if (!registered) {
-    engine::RegisterEngineTypes();
-    engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-    (void)engine::SortingLayers::LoadFromResources();
-    registered = true;
-  }
-  engine::World::Get().Reset();
-  engine::Input::Reset();
-  engine::Time::Reset();
   Fixture f;
-  engine::PlatformSettings ps;
-  ps.headless = true;
-  ps.screenWidth = kW;
-  ps.screenHeight = kH;
-  engine::Screen::SetSize(kW, kH);
-  f.eng = std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(ps), ps.fixedDelta);
+  f.eng = benchsupport::MakeHeadlessEngine(kW, kH);
 
   engine::GameObject* cam = engine::GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");

@@ -1,0 +1,62 @@
+#pragma once
+// Set-up shared by the benchmarks: the engine's types and resource root, and
+// a headless engine over a fresh world and clocks.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/World.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+
+namespace benchsupport {
+
+// Registers the engine's types, points resources at the source tree and
+// reads the sorting layers, once.
+inline void SetUpEngine() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::RegisterEngineTypes();
+  engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
+  if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok())
+    std::fprintf(stderr, "%s\n", s.message().c_str());
+}
+
+// Empties the world and resets input and clocks, then makes a headless engine
+// with a screen of width x height.
+inline std::unique_ptr<engine::Engine> MakeHeadlessEngine(int width = 64, int height = 64) {
+  SetUpEngine();
+  engine::World::Get().Reset();
+  engine::Input::Reset();
+  engine::Time::Reset();
+  engine::PlatformSettings s;
+  s.headless = true;
+  s.screenWidth = width;
+  s.screenHeight = height;
+  engine::Screen::SetSize(width, height);
+  return std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(s), s.fixedDelta);
+}
+
+// Runs one frame per iteration and reports the heap allocations per frame.
+inline void MeasureFrames(benchmark::State& state, engine::Engine& eng) {
+  const long long before = g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(eng.Frame().ok());
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+}
+
+}  // namespace benchsupport
