@@ -83,6 +83,16 @@ struct Affine2D {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // Axis-aligned bounds of a transformed rectangle.
+  Rect ApplyBounds(const Rect& r) const {
+    const Vec2 c0 = Apply({r.x, r.y}), c1 = Apply({r.xMax(), r.y}), c2 = Apply({r.xMax(), r.yMax()}),
+               c3 = Apply({r.x, r.yMax()});
+    const float x0 = std::fmin(std::fmin(c0.x, c1.x), std::fmin(c2.x, c3.x));
+    const float x1 = std::fmax(std::fmax(c0.x, c1.x), std::fmax(c2.x, c3.x));
+    const float y0 = std::fmin(std::fmin(c0.y, c1.y), std::fmin(c2.y, c3.y));
+    const float y1 = std::fmax(std::fmax(c0.y, c1.y), std::fmax(c2.y, c3.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine2D Inverse() const {
     const float det = a * d - b * c;

@@ -160,18 +160,7 @@ Rect IntersectRects(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect ScreenBoundsOf(const Affine2D& m, const Rect& r) {
-  const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
-                     m.Apply({r.x, r.yMax()})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect ScreenBoundsOf(const Affine2D& m, const Rect& r) { return m.ApplyBounds(r); }
 
 void WalkCanvas(Canvas& sortingRoot, const Affine2D& worldToScreen, CanvasVisitor& visitor) {
   if (!sortingRoot.gameObject() || !sortingRoot.gameObject()->activeInHierarchy()) return;

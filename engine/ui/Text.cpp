@@ -64,27 +64,22 @@ std::string Text::resolvedLanguage() const {
   return lang;
 }
 
-float Text::preferredWidth() const {
+TextRequest Text::MakeRequest(int pixelSize) const {
   TextRequest r;
   r.text = m_text;
   r.language = resolvedLanguage();
   r.family = m_font;
-  r.pixelSize = std::max(1, m_fontSize);
+  r.pixelSize = std::max(1, pixelSize);
   r.bold = Bold(m_fontStyle);
   r.italic = Italic(m_fontStyle);
   r.lineSpacing = m_lineSpacing;
-  return TextRasterizer::Measure(r).x;
+  return r;
 }
 
+float Text::preferredWidth() const { return TextRasterizer::Measure(MakeRequest(m_fontSize)).x; }
+
 float Text::preferredHeight() const {
-  TextRequest r;
-  r.text = m_text;
-  r.language = resolvedLanguage();
-  r.family = m_font;
-  r.pixelSize = std::max(1, m_fontSize);
-  r.bold = Bold(m_fontStyle);
-  r.italic = Italic(m_fontStyle);
-  r.lineSpacing = m_lineSpacing;
+  TextRequest r = MakeRequest(m_fontSize);
   if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
     if (const RectTransform* rt = rectTransform()) r.maxWidth = static_cast<int>(std::floor(rt->rect().width));
   return TextRasterizer::Measure(r).y;
@@ -115,14 +110,7 @@ void Text::PrepareDraw(float ppu, const Rect& rect) {
   d.valid = true;
 
   // Rasterise at screen resolution: one texel per screen pixel.
-  TextRequest r;
-  r.text = m_text;
-  r.language = resolvedLanguage();
-  r.family = m_font;
-  r.pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * ppu)));
-  r.bold = Bold(m_fontStyle);
-  r.italic = Italic(m_fontStyle);
-  r.lineSpacing = m_lineSpacing;
+  TextRequest r = MakeRequest(static_cast<int>(std::lround(m_fontSize * ppu)));
   r.hAlign = HAlign(m_alignment);
   if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
     r.maxWidth = std::max(1, static_cast<int>(std::floor(rect.width * ppu + 0.5f)));

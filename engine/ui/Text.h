@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct TextRequest;
+
 enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
@@ -78,6 +80,9 @@ class Text : public Graphic {
 
  private:
   struct Rendered;
+  // The request for this text's string, font and style at a pixel size.
+  TextRequest MakeRequest(int pixelSize) const;
+
   std::unique_ptr<Rendered> m_rendered;
   int m_lineCount = 0;
 };
