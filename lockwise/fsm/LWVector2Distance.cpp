@@ -11,14 +11,8 @@ void LWVector2Distance::Reset() {
   everyFrame = false;
 }
 
-void LWVector2Distance::OnEnter() {
-  Store();
-  if (!everyFrame.Value()) Finish();
-}
 
-void LWVector2Distance::OnUpdate() { Store(); }
-
-void LWVector2Distance::Store() {
+void LWVector2Distance::Apply() {
   const engine::Vec3 a = oneVariable.Value();
   const engine::Vec3 b = towVariable.Value();
   storeDistance.SetValue(std::hypot(a.x - b.x, a.y - b.y));

@@ -3,23 +3,20 @@
 // storeDistance: on enter and, with everyFrame, every frame. Without
 // everyFrame it finishes on enter.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace lockwise {
 
-class LWVector2Distance : public engine::FsmStateAction {
+class LWVector2Distance : public engine::EveryFrameAction {
  public:
   engine::FsmVector3 oneVariable = engine::FsmVector3::None();
   engine::FsmVector3 towVariable = engine::FsmVector3::None();
   engine::FsmFloat storeDistance = engine::FsmFloat::None();
-  engine::FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Store();
+  void Apply() override;
 };
 
 }  // namespace lockwise

@@ -35,10 +35,7 @@ void GetFsmVariable::Apply() {
 
 void GetFsmVariable::OnEnter() {
   m_warned = false;
-  Apply();
-  if (!everyFrame.Value()) Finish();
+  EveryFrameAction::OnEnter();
 }
-
-void GetFsmVariable::OnUpdate() { Apply(); }
 
 }  // namespace engine

@@ -3,25 +3,23 @@
 // gameObject; empty name: its first machine) into storeValue, which must be
 // bound to a variable of this machine.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class GetFsmVariable : public FsmStateAction {
+class GetFsmVariable : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmString fsmName;
   FsmString variableName;
   FsmVar storeValue;
-  FsmBool everyFrame = false;
 
   void Reset() override;
   void OnEnter() override;
-  void OnUpdate() override;
   Status Validate() const override;
 
  private:
-  void Apply();
+  void Apply() override;
   bool m_warned = false;
 };
 

@@ -9,16 +9,9 @@ void IntCompare::Reset() {
   everyFrame = false;
 }
 
-void IntCompare::Compare() {
+void IntCompare::Apply() {
   const int a = integer1.Value(), b = integer2.Value();
   SendEvent(a == b ? equal : (a < b ? lessThan : greaterThan));
 }
-
-void IntCompare::OnEnter() {
-  Compare();
-  if (!everyFrame.Value()) Finish();
-}
-
-void IntCompare::OnUpdate() { Compare(); }
 
 }  // namespace engine

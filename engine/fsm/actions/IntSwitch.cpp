@@ -16,7 +16,7 @@ Status IntSwitch::Validate() const {
   return Status::Ok();
 }
 
-void IntSwitch::Switch() {
+void IntSwitch::Apply() {
   const int v = intVariable.Value();
   const size_t n = compareTo.size() < sendEvent.size() ? compareTo.size() : sendEvent.size();
   for (size_t i = 0; i < n; ++i)
@@ -25,12 +25,5 @@ void IntSwitch::Switch() {
       return;
     }
 }
-
-void IntSwitch::OnEnter() {
-  Switch();
-  if (!everyFrame.Value()) Finish();
-}
-
-void IntSwitch::OnUpdate() { Switch(); }
 
 }  // namespace engine

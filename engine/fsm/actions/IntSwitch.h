@@ -4,24 +4,21 @@
 
 #include <vector>
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class IntSwitch : public FsmStateAction {
+class IntSwitch : public EveryFrameAction {
  public:
   FsmInt intVariable = 0;
   std::vector<FsmInt> compareTo;
   std::vector<FsmEvent> sendEvent;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
   Status Validate() const override;
 
  private:
-  void Switch();
+  void Apply() override;
 };
 
 }  // namespace engine

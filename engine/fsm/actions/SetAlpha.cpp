@@ -19,11 +19,4 @@ void SetAlpha::Apply() {
   drawables::SetColor(*go, c);
 }
 
-void SetAlpha::OnEnter() {
-  Apply();
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetAlpha::OnUpdate() { Apply(); }
-
 }  // namespace engine

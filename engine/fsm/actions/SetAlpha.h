@@ -1,22 +1,19 @@
 #pragma once
 // Sets only the alpha of gameObject's sprite renderer or UI graphic.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetAlpha : public FsmStateAction {
+class SetAlpha : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmFloat alpha = 1.0f;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Apply();
+  void Apply() override;
 };
 
 }  // namespace engine

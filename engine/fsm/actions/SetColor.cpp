@@ -15,11 +15,4 @@ void SetColor::Apply() {
   if (GameObject* go = Resolve(gameObject)) drawables::SetColor(*go, color.Value());
 }
 
-void SetColor::OnEnter() {
-  Apply();
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetColor::OnUpdate() { Apply(); }
-
 }  // namespace engine

@@ -1,22 +1,19 @@
 #pragma once
 // Sets the colour of gameObject's sprite renderer or UI graphic.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetColor : public FsmStateAction {
+class SetColor : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmColor color = Color::White();
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Apply();
+  void Apply() override;
 };
 
 }  // namespace engine

@@ -29,10 +29,7 @@ void SetFsmVariable::Apply() {
 
 void SetFsmVariable::OnEnter() {
   m_warned = false;
-  Apply();
-  if (!everyFrame.Value()) Finish();
+  EveryFrameAction::OnEnter();
 }
-
-void SetFsmVariable::OnUpdate() { Apply(); }
 
 }  // namespace engine

@@ -3,24 +3,22 @@
 // fsmName on gameObject; empty name: its first machine) to setValue,
 // converting int <-> float and vector2 <-> vector3.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetFsmVariable : public FsmStateAction {
+class SetFsmVariable : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmString fsmName;
   FsmString variableName;
   FsmVar setValue;
-  FsmBool everyFrame = false;
 
   void Reset() override;
   void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Apply();
+  void Apply() override;
   bool m_warned = false;
 };
 

@@ -44,10 +44,7 @@ void SetGlobalVariable::Apply() {
 
 void SetGlobalVariable::OnEnter() {
   m_warned = false;
-  Apply();
-  if (!everyFrame.Value()) Finish();
+  EveryFrameAction::OnEnter();
 }
-
-void SetGlobalVariable::OnUpdate() { Apply(); }
 
 }  // namespace engine

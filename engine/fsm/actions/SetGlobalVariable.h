@@ -2,23 +2,21 @@
 // Sets the global variable `variableName` (declared in FsmGlobals.json) to
 // `value`, converting int <-> float and vector2 <-> vector3.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetGlobalVariable : public FsmStateAction {
+class SetGlobalVariable : public EveryFrameAction {
  public:
   FsmString variableName;
   FsmVar value;
-  FsmBool everyFrame = false;
 
   void Reset() override;
   void OnEnter() override;
-  void OnUpdate() override;
   Status Validate() const override;
 
  private:
-  void Apply();
+  void Apply() override;
   bool m_warned = false;
 };
 

@@ -30,11 +30,4 @@ void SetPosition::Apply() {
     t.SetPosition(p);
 }
 
-void SetPosition::OnEnter() {
-  Apply();
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetPosition::OnUpdate() { Apply(); }
-
 }  // namespace engine

@@ -3,11 +3,11 @@
 // coordinates (of `vector`, or of the current position when vector is none).
 // local: relative to the parent (default), else in world space.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetPosition : public FsmStateAction {
+class SetPosition : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmVector3 vector = FsmVector3::None();
@@ -15,14 +15,11 @@ class SetPosition : public FsmStateAction {
   FsmFloat y = FsmFloat::None();
   FsmFloat z = FsmFloat::None();
   FsmBool local = true;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Apply();
+  void Apply() override;
 };
 
 }  // namespace engine

@@ -25,11 +25,4 @@ void SetScale::Apply() {
   t.SetLocalScale(s);
 }
 
-void SetScale::OnEnter() {
-  Apply();
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetScale::OnUpdate() { Apply(); }
-
 }  // namespace engine

@@ -2,25 +2,22 @@
 // Sets gameObject's local scale to `vector`; x, y and z, when not none,
 // replace single axes (of `vector`, or of the current scale).
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetScale : public FsmStateAction {
+class SetScale : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmVector3 vector = FsmVector3::None();
   FsmFloat x = FsmFloat::None();
   FsmFloat y = FsmFloat::None();
   FsmFloat z = FsmFloat::None();
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Apply();
+  void Apply() override;
 };
 
 }  // namespace engine

@@ -17,11 +17,4 @@ void SetUIText::Apply() {
   if (t && t->text() != text.Value()) t->SetText(text.Value());
 }
 
-void SetUIText::OnEnter() {
-  Apply();
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetUIText::OnUpdate() { Apply(); }
-
 }  // namespace engine

@@ -1,22 +1,19 @@
 #pragma once
 // Shows `text` in gameObject's UI text.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetUIText : public FsmStateAction {
+class SetUIText : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmString text;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
 
  private:
-  void Apply();
+  void Apply() override;
 };
 
 }  // namespace engine

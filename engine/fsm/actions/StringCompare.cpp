@@ -10,17 +10,10 @@ void StringCompare::Reset() {
   everyFrame = false;
 }
 
-void StringCompare::Compare() {
+void StringCompare::Apply() {
   const bool equal = stringVariable.Value() == compareTo.Value();
   if (!storeResult.IsNone()) storeResult.SetValue(equal);
   SendEvent(equal ? equalEvent : notEqualEvent);
 }
-
-void StringCompare::OnEnter() {
-  Compare();
-  if (!everyFrame.Value()) Finish();
-}
-
-void StringCompare::OnUpdate() { Compare(); }
 
 }  // namespace engine
