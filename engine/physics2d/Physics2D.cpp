@@ -143,38 +143,39 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
   return best;
 }
 
+namespace {
+
+// Where `ray` crosses the collider's plane within `distance`, when that point
+// lies inside the collider.
+bool RayPlaneHit(Collider2D* c, const Ray& ray, float distance, RaycastHit2D& hit) {
+  const float dz = ray.direction.z;
+  if (std::fabs(dz) < 1e-9f) return false;
+  const float t = (c->planeZ() - ray.origin.z) / dz;
+  if (t < 0 || t > distance) return false;
+  const Vec3 p = ray.GetPoint(t);
+  if (!c->OverlapPoint(p.xy())) return false;
+  const float fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
+  hit = {c, p.xy(), {}, t, fraction};
+  return true;
+}
+
+}  // namespace
+
 int Physics2D::GetRayIntersectionAll(const Ray& ray, std::vector<RaycastHit2D>& out, float distance,
                                      int layerMask) {
   out.clear();
-  const float dz = ray.direction.z;
-  if (std::fabs(dz) < 1e-9f) return 0;
-  for (Collider2D* c : S().colliders) {
-    if (!Queryable(*c, layerMask)) continue;
-    const float t = (c->planeZ() - ray.origin.z) / dz;
-    if (t < 0 || t > distance) continue;
-    const Vec3 p = ray.GetPoint(t);
-    if (!c->OverlapPoint(p.xy())) continue;
-    const float fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
-    out.push_back({c, p.xy(), {}, t, fraction});
-  }
+  RaycastHit2D hit;
+  for (Collider2D* c : S().colliders)
+    if (Queryable(*c, layerMask) && RayPlaneHit(c, ray, distance, hit)) out.push_back(hit);
   std::sort(out.begin(), out.end(), HitBefore);
   return static_cast<int>(out.size());
 }
 
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
-  const float dz = ray.direction.z;
-  if (std::fabs(dz) < 1e-9f) return {};
-  RaycastHit2D best;
-  for (Collider2D* c : S().colliders) {
-    if (!Queryable(*c, layerMask)) continue;
-    const float t = (c->planeZ() - ray.origin.z) / dz;
-    if (t < 0 || t > distance) continue;
-    const Vec3 p = ray.GetPoint(t);
-    if (!c->OverlapPoint(p.xy())) continue;
-    const float fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
-    RaycastHit2D hit{c, p.xy(), {}, t, fraction};
-    if (!best || HitBefore(hit, best)) best = hit;
-  }
+  RaycastHit2D best, hit;
+  for (Collider2D* c : S().colliders)
+    if (Queryable(*c, layerMask) && RayPlaneHit(c, ray, distance, hit) && (!best || HitBefore(hit, best)))
+      best = hit;
   return best;
 }
 
