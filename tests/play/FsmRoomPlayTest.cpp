@@ -33,17 +33,13 @@
 #include "lockwise/launch/Launch.h"
 #include "lockwise/stage/LWStageRoom.h"
 #include "support/EngineTest.h"
+#include "support/DirectorRun.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/input/TBInputModule.h"
 
 namespace {
 
 using engine::Vec3;
-
-class NullLaunch final : public Tamber::TBLaunchApp {
- public:
-  void StartUp() override {}
-};
 
 // Where things are in the room (world units).
 constexpr Vec3 kSwitch{-2.45f, 0, 0};
@@ -63,12 +59,9 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
     engine::FsmGlobals::Get().ResetValues();
     // The room needs the director (input, events, audio), not the game's launch.
-    Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
     // A small screen: every frame is rendered, and only the machines matter here.
     eng = testsupport::MakeHeadlessEngine(90, 160);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
-    const engine::Status started = eng->Start("FsmRoom");
+    const engine::Status started = testsupport::StartDirector(*eng, "FsmRoom");
     ASSERT_TRUE(started.ok()) << started.message();
     camera = Tamber::TBDirector::SP()->MainCamera();
     ASSERT_NE(camera, nullptr);
@@ -76,9 +69,7 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
   }
   void TearDown() override {
     engine::Tweens::KillAll();
-    if (Tamber::TBUIMananger* ui = Tamber::TBUIMananger::SP()) ui->ResetForTests();
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
+    testsupport::StopDirector();
     lockwise::RegisterLaunchTypes();
     eng.reset();
     engine::FsmLog::SetSink(nullptr);
@@ -92,10 +83,7 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
   void Tap(Vec3 world, int times = 1) {
     for (int i = 0; i < times; ++i) {
       const Vec3 s = camera->WorldToScreenPoint(world);
-      engine::Input::InjectTouch(0, engine::TouchPhase::Began, {s.x, s.y});
-      Frames(1);
-      engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {s.x, s.y});
-      Frames(2);
+      testsupport::Tap(*eng, {s.x, s.y});
     }
   }
   void TapWheel(int wheel, int times) { Tap(kWheel[wheel - 1], times); }

@@ -24,16 +24,13 @@
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/GameTypes.h"
 #include "lockwise/launch/Launch.h"
+#include "support/DirectorRun.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/input/TBInputModule.h"
 
 namespace lwtest {
 
 namespace {
-class NullLaunch final : public Tamber::TBLaunchApp {
- public:
-  void StartUp() override {}
-};
 int s_rootCount = 0;
 }  // namespace
 
@@ -78,13 +75,9 @@ void LWSceneTest::SetUp() {
   ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
   engine::FsmGlobals::Get().ResetValues();
 
-  Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
   m_engine = testsupport::MakeHeadlessEngine(320, 568);
-  engine::Engine::ClearStartupHooks();
-  Tamber::TBDirector::RegisterStartupHook();
-  const engine::Status started = m_engine->Start("LWRoom");
+  const engine::Status started = testsupport::StartDirector(*m_engine, "LWRoom");
   ASSERT_TRUE(started.ok()) << started.message();
-  Tamber::TBUIMananger::SP()->ResetForTests();
   module = dynamic_cast<Tamber::TBInputModule*>(Tamber::TBDirector::SP()->TBInputModule());
   ASSERT_NE(module, nullptr);
   camera = Tamber::TBDirector::SP()->MainCamera();
@@ -95,9 +88,7 @@ void LWSceneTest::SetUp() {
 void LWSceneTest::TearDown() {
   if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) events->RemoveAllEvent(this);
   engine::Tweens::KillAll();
-  if (Tamber::TBUIMananger* ui = Tamber::TBUIMananger::SP()) ui->ResetForTests();
-  Tamber::TBDirector::Shutdown();
-  engine::Engine::ClearStartupHooks();
+  testsupport::StopDirector();
   lockwise::RegisterLaunchTypes();  // the game's own launch class again
   m_engine.reset();
   engine::FsmLog::SetSink(nullptr);
@@ -154,11 +145,7 @@ engine::Vec2 LWSceneTest::ScreenOf(engine::Vec3 world) const {
 }
 
 void LWSceneTest::Tap(engine::Vec3 world) {
-  const engine::Vec2 at = ScreenOf(world);
-  engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-  Frames(1);
-  engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-  Frames(2);
+  testsupport::Tap(*m_engine, ScreenOf(world));
 }
 
 void LWSceneTest::Record(std::initializer_list<const char*> tags) {

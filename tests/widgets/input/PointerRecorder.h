@@ -15,14 +15,20 @@ class PointerRecorder {
   using Listener = Tamber::TBEventTriggerListener;
   using Handler = Listener::VoidDelegate1::Handler;
 
+  PointerRecorder() = default;
+  PointerRecorder(const PointerRecorder&) = delete;
+  PointerRecorder& operator=(const PointerRecorder&) = delete;
+  // A recorder that goes out of scope before the scene must not be called.
+  ~PointerRecorder() {
+    for (const engine::Ref<Listener>& ref : m_watched)
+      if (Listener* l = ref.Get()) Subscribe(*l, false);
+  }
+
   // Attaches (through Get) a listener to `go` and subscribes to its five events.
   Listener* Watch(engine::GameObject* go) {
     Listener* l = Listener::Get(go);
-    l->OnDown.Add(Handler::Bind<&PointerRecorder::Down>(this));
-    l->OnUp.Add(Handler::Bind<&PointerRecorder::Up>(this));
-    l->OnClick.Add(Handler::Bind<&PointerRecorder::Click>(this));
-    l->OnEnter.Add(Handler::Bind<&PointerRecorder::Enter>(this));
-    l->OnExit.Add(Handler::Bind<&PointerRecorder::Exit>(this));
+    Subscribe(*l, true);
+    m_watched.emplace_back(l);
     return l;
   }
 
@@ -41,6 +47,23 @@ class PointerRecorder {
   }
 
  private:
+  void Subscribe(Listener& l, bool add) {
+    const Handler handlers[] = {Handler::Bind<&PointerRecorder::Down>(this),
+                                Handler::Bind<&PointerRecorder::Up>(this),
+                                Handler::Bind<&PointerRecorder::Click>(this),
+                                Handler::Bind<&PointerRecorder::Enter>(this),
+                                Handler::Bind<&PointerRecorder::Exit>(this)};
+    decltype(l.OnDown)* events[] = {&l.OnDown, &l.OnUp, &l.OnClick, &l.OnEnter, &l.OnExit};
+    for (int i = 0; i < 5; ++i) {
+      if (add)
+        events[i]->Add(handlers[i]);
+      else
+        events[i]->Remove(handlers[i]);
+    }
+  }
+
+  std::vector<engine::Ref<Listener>> m_watched;
+
   void Down(engine::GameObject* go, engine::PointerEventData&) { events.push_back("down:" + go->name()); }
   void Up(engine::GameObject* go, engine::PointerEventData&) { events.push_back("up:" + go->name()); }
   void Click(engine::GameObject* go, engine::PointerEventData& d) {

@@ -27,16 +27,12 @@
 #include "framework/ui/TBUICanvas.h"
 #include "framework/ui/TBUIMananger.h"
 #include "support/EngineTest.h"
+#include "support/DirectorRun.h"
 #include "support/HeadlessEngine.h"
 #include "framework/ui/UITestRoot.h"
 #include "widgets/input/TBInputModule.h"
 
 namespace pointertest {
-
-class NullLaunch final : public Tamber::TBLaunchApp {
- public:
-  void StartUp() override {}
-};
 
 class PointerTest : public testsupport::EngineTest {
  protected:
@@ -52,13 +48,9 @@ class PointerTest : public testsupport::EngineTest {
     m_root.Write("Scenes/PointerScene.scene.json",
                  R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
                      "components": [{"type": "Camera", "backgroundColor": "#203040"}]}]})");
-    Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
     m_engine = testsupport::MakeHeadlessEngine(kWidth, kHeight);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
-    const engine::Status started = m_engine->Start("PointerScene");
+    const engine::Status started = testsupport::StartDirector(*m_engine, "PointerScene");
     ASSERT_TRUE(started.ok()) << started.message();
-    Tamber::TBUIMananger::SP()->ResetForTests();
     module = dynamic_cast<Tamber::TBInputModule*>(Tamber::TBDirector::SP()->TBInputModule());
     ASSERT_NE(module, nullptr);
     camera = Tamber::TBDirector::SP()->MainCamera();
@@ -66,10 +58,7 @@ class PointerTest : public testsupport::EngineTest {
     Frames(1);
   }
   void TearDown() override {
-    Tamber::TBUIMananger::SP()->ResetForTests();
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBLaunchRegistry::Unregister("lockwise", "Launch");
+    testsupport::StopDirector();
     m_engine.reset();
     engine::SortingLayers::Set({"Default"});
     engine::Input::Reset();
@@ -80,12 +69,7 @@ class PointerTest : public testsupport::EngineTest {
 
   // A touch that begins, stays for `holdFrames` frames, and ends; then one
   // frame without any finger.
-  void Tap(engine::Vec2 at, int holdFrames = 1) {
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-    Frames(holdFrames);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-    Frames(2);
-  }
+  void Tap(engine::Vec2 at, int holdFrames = 1) { testsupport::Tap(*m_engine, at, holdFrames); }
   // Presses, moves in `steps` frames to `to`, releases there.
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps, int finger = 0) {
     engine::Input::InjectTouch(finger, engine::TouchPhase::Began, from);
