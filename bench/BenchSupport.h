@@ -9,6 +9,8 @@
 
 #include "AllocationCounter.h"
 #include "engine/EngineTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -45,6 +47,17 @@ inline std::unique_ptr<engine::Engine> MakeHeadlessEngine(int width = 64, int he
   s.screenHeight = height;
   engine::Screen::SetSize(width, height);
   return std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(s), s.fixedDelta);
+}
+
+// A UI rectangle under `parent`, anchored and pivoted at its bottom left.
+inline engine::GameObject* AddRect(engine::GameObject* parent, const char* name, engine::Rect r) {
+  auto owned = engine::GameObject::CreateDetached(name, true);
+  auto* rt = static_cast<engine::RectTransform*>(owned->transform());
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetAnchoredPosition({r.x, r.y});
+  rt->SetSizeDelta({r.width, r.height});
+  return parent->AdoptChild(std::move(owned));
 }
 
 // Runs one frame per iteration and reports the heap allocations per frame.

@@ -65,13 +65,7 @@ Scene MakeScene() {
 }
 
 engine::GameObject* AddRect(engine::GameObject* parent, engine::Rect r) {
-  auto owned = engine::GameObject::CreateDetached("Rect", true);
-  auto* rt = static_cast<engine::RectTransform*>(owned->transform());
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0, 0});
-  rt->SetAnchoredPosition({r.x, r.y});
-  rt->SetSizeDelta({r.width, r.height});
-  return parent->AdoptChild(std::move(owned));
+  return benchsupport::AddRect(parent, "Rect", r);
 }
 
 std::shared_ptr<engine::Sprite> SmallSprite() {

@@ -41,13 +41,7 @@ struct Fixture {
 };
 
 engine::GameObject* AddRect(engine::GameObject* parent, engine::Rect r) {
-  auto owned = engine::GameObject::CreateDetached("Button", true);
-  auto* rt = static_cast<engine::RectTransform*>(owned->transform());
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0, 0});
-  rt->SetAnchoredPosition({r.x, r.y});
-  rt->SetSizeDelta({r.width, r.height});
-  return parent->AdoptChild(std::move(owned));
+  return benchsupport::AddRect(parent, "Button", r);
 }
 
 // Clicks of the buttons (on top) and of the colliders' listeners.
