@@ -1,5 +1,7 @@
 #include "engine/reflect/LoadContext.h"
 
+#include "engine/resources/Resources.h"
+
 namespace engine {
 
 std::string LoadContext::Where() const {
@@ -8,6 +10,8 @@ std::string LoadContext::Where() const {
   if (!fieldName.empty()) w += ": field '" + fieldName + "'";
   return w;
 }
+
+void LoadContext::Warn(const std::string& problem) const { Resources::Warn(Where() + ": " + problem); }
 
 Status LoadContext::DeclareId(const std::string& id, GameObject* object) {
   if (!m_ids.emplace(id, object).second) return Fail("duplicate id \"" + id + "\"");

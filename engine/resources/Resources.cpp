@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +84,22 @@ std::filesystem::path FindFile(const std::filesystem::path& root, std::string_vi
   return {};
 }
 
+// True when `file`, every link followed, lies below the root (itself resolved).
+bool InsideRoot(const std::filesystem::path& root, const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
+  if (ec) return false;
+  const std::filesystem::path real = std::filesystem::canonical(file, ec);
+  if (ec) return false;
+  return std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end()).first ==
+         realRoot.end();
+}
+
+Status OutsideRootError(std::string_view path, const std::filesystem::path& file) {
+  return Status::Error("Resources: \"" + std::string(path) + "\" (" + file.string() +
+                       ") links outside the resource root; not read");
+}
+
 Status MissingError(std::string_view path, std::span<const std::string_view> extensions) {
   std::string message = "Resources: missing resource \"" + std::string(path) + "\" (looked for ";
   for (size_t i = 0; i < extensions.size(); ++i) {
@@ -113,6 +130,7 @@ Result<std::vector<uint8_t>> Resources::ReadBytes(std::string_view path,
   ENGINE_TRY(CheckReadable(path, base));
   const std::filesystem::path file = FindFile(base, path, extensions, foundExtension);
   if (file.empty()) return MissingError(path, extensions);
+  if (!InsideRoot(base, file)) return OutsideRootError(path, file);
 
   std::ifstream in(file, std::ios::binary);
   std::error_code ec;
@@ -137,7 +155,8 @@ Result<std::string> Resources::ReadText(std::string_view path,
 bool Resources::Exists(std::string_view path, std::span<const std::string_view> extensions) {
   const std::filesystem::path base = root();
   if (!CheckReadable(path, base).ok()) return false;
-  return !FindFile(base, path, extensions, nullptr).empty();
+  const std::filesystem::path file = FindFile(base, path, extensions, nullptr);
+  return !file.empty() && InsideRoot(base, file);
 }
 
 void Resources::RegisterLoader(std::type_index type, Loader loader) {
@@ -255,17 +274,25 @@ Status Resources::WrongTypeError(std::type_index type, std::string_view path) {
 }
 
 void Resources::ReportOnce(std::type_index type, std::string_view path, const Status& error) {
+  {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    if (!s.reported.emplace(type, std::string(path)).second) return;
+  }
+  Warn(error.message());
+}
+
+void Resources::Warn(const std::string& message) {
   State& s = GetState();
   LogSink sink;
   {
     std::lock_guard lock(s.mutex);
-    if (!s.reported.emplace(type, std::string(path)).second) return;
     sink = s.sink;
   }
   if (sink) {
-    sink(error.message());
+    sink(message);
   } else {
-    std::fprintf(stderr, "%s\n", error.message().c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
   }
 }
 
