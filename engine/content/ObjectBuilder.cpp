@@ -60,9 +60,9 @@ class Builder {
       if (!j["prefab"].is_string()) return m_ctx.Fail("\"prefab\" must be a resource path");
       Result<const GameObject*> tpl = Prefabs::Template(j["prefab"].get<std::string>());
       if (!tpl.ok()) return m_ctx.Fail(tpl.message());
+      if (!j.contains("name")) m_ctx.objectName = (*tpl)->name();
       if (depth + Height(**tpl) > kMaxDepth) return NestingError();
       go = CloneDetached(**tpl);
-      if (!j.contains("name")) m_ctx.objectName = go->name();
     } else {
       if (!j.contains("name") || !j["name"].is_string()) return m_ctx.Fail("missing \"name\"");
       go = GameObject::CreateDetached(j["name"].get<std::string>(), j.contains("rect"));
