@@ -15,7 +15,7 @@ void SetSprite::Reset() {
 
 Status SetSprite::Validate() const {
   if (sprite.UsesVariable() || sprite.IsNone() || sprite.asset()) return Status::Ok();
-  return Status::Error("sprite: no sprite given (null clears the sprite)");
+  return Status::Error("no \"sprite\" given (null clears the sprite)");
 }
 
 void SetSprite::OnEnter() {
