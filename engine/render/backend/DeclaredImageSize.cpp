@@ -42,12 +42,11 @@ Result<double> NumberValue(std::string_view number, std::string_view attribute) 
   std::string_view digits = number;
   if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
   double value = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const std::errc ec = std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
   if (ec == std::errc::result_out_of_range)
     return Status::Error("SVG " + std::string(attribute) + " \"" + std::string(number) +
                          "\" is out of range");
   if (ec != std::errc()) return 0.0;
-  (void)end;
   return value;
 }
 
