@@ -59,6 +59,11 @@ class TBEventManager {
   friend class TBDirector;
   static void SetSP(TBEventManager* sp) { s_sp = sp; }
 
+  struct TargetHash {
+    size_t operator()(const TBEventTarget& t) const {
+      return std::hash<const void*>{}(t.address) ^ std::hash<uint64_t>{}(t.life);
+    }
+  };
   struct TagHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -72,7 +77,7 @@ class TBEventManager {
   static inline TBEventManager* s_sp = nullptr;
   static inline const TBEventArgs kNoArgs{};
 
-  std::unordered_map<TBEventTarget, OwnedList> m_targetMaps;
+  std::unordered_map<TBEventTarget, OwnedList, TargetHash> m_targetMaps;
   std::unordered_map<std::string, EntryList, TagHash, std::equal_to<>> m_tagMaps;
   EntryList m_removeList;
   bool m_isRemoveDirty = false;

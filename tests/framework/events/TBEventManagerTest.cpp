@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace Tamber {
 namespace {
@@ -109,6 +113,42 @@ TEST_F(EventManagerTest, RevivalBeforeTheTickKeepsTheFirstHandler) {
   mgr.Update();
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"A:x"}));
 }
+
+// An engine object destroyed with a removal pending, and a new one created at
+// the same address before the tick: the new one gets its own registration.
+struct OwnerReuseCase {
+  const char* name;
+  std::function<void(TBEventManager&, const engine::Object*)> remove;
+};
+void PrintTo(const OwnerReuseCase& c, std::ostream* os) { *os << c.name; }
+
+class OwnerAddressReuse : public EventManagerTest,
+                          public ::testing::WithParamInterface<OwnerReuseCase> {};
+
+TEST_P(OwnerAddressReuse, NeverRevivesTheDeadOwnersHandler) {
+  struct Owner : engine::Object {};
+  alignas(Owner) unsigned char place[sizeof(Owner)];
+  Owner* dead = new (place) Owner;
+  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("dead"); }, dead);
+  GetParam().remove(mgr, dead);
+  dead->~Owner();
+  Owner* born = new (place) Owner;
+  ASSERT_EQ(static_cast<void*>(born), static_cast<void*>(place));
+  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("born"); }, born);
+  EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"born"}));
+  mgr.Update();
+  EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"born"}));
+  EXPECT_TRUE(mgr.HasEvent("x", born));
+  EXPECT_EQ(mgr.targetCount(), 1u);
+  born->~Owner();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, OwnerAddressReuse,
+    ::testing::Values(
+        OwnerReuseCase{"RemoveEvent", [](TBEventManager& m, const engine::Object* o) { m.RemoveEvent("x", o); }},
+        OwnerReuseCase{"RemoveAllEvent", [](TBEventManager& m, const engine::Object* o) { m.RemoveAllEvent(o); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventManagerTest, SecondRegistrationOfTheSameTagIsIgnored) {
   mgr.AddEvent("x", Logger(A), &A);
