@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/events/TBEventEntry.h"
+#include "framework/events/TBEventTagTable.h"
 
 namespace Tamber {
 
@@ -64,11 +65,7 @@ class TBEventManager {
       return std::hash<const void*>{}(t.address) ^ std::hash<uint64_t>{}(t.life);
     }
   };
-  struct TagHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  using EntryList = std::vector<TBEventEntry*>;
+  using EntryList = TBEventTagTable::EntryList;
   // The target lists own the entries.
   using OwnedList = std::vector<std::unique_ptr<TBEventEntry>>;
 
@@ -78,7 +75,7 @@ class TBEventManager {
   static inline const TBEventArgs kNoArgs{};
 
   std::unordered_map<TBEventTarget, OwnedList, TargetHash> m_targetMaps;
-  std::unordered_map<std::string, EntryList, TagHash, std::equal_to<>> m_tagMaps;
+  TBEventTagTable m_tagMaps;
   EntryList m_removeList;
   bool m_isRemoveDirty = false;
   int m_delivering = 0;  // nesting depth of ExecuteEvent

@@ -146,8 +146,10 @@ TEST_P(OwnerAddressReuse, NeverRevivesTheDeadOwnersHandler) {
 INSTANTIATE_TEST_SUITE_P(
     Removals, OwnerAddressReuse,
     ::testing::Values(
-        OwnerReuseCase{"RemoveEvent", [](TBEventManager& m, const engine::Object* o) { m.RemoveEvent("x", o); }},
-        OwnerReuseCase{"RemoveAllEvent", [](TBEventManager& m, const engine::Object* o) { m.RemoveAllEvent(o); }}),
+        OwnerReuseCase{"RemoveEvent",
+                       [](TBEventManager& m, const engine::Object* o) { m.RemoveEvent("x", o); }},
+        OwnerReuseCase{"RemoveAllEvent",
+                       [](TBEventManager& m, const engine::Object* o) { m.RemoveAllEvent(o); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventManagerTest, SecondRegistrationOfTheSameTagIsIgnored) {
@@ -254,6 +256,23 @@ TEST_F(EventManagerTest, HandlersReceiveTheCallersArgumentsWithoutCopies) {
   EXPECT_EQ(CopyCounter::copies, 0);
   ASSERT_EQ(seen.size(), 3u);
   for (const TBEventArgs* p : seen) EXPECT_EQ(p, &args);
+}
+
+TEST_F(EventManagerTest, ManyTagsEachReachOnlyTheirOwnHandler) {
+  std::vector<std::string> tags;
+  // Lengths 4 to 18, so whole words and tails of every size are hashed.
+  for (int i = 0; i < 200; ++i)
+    tags.push_back("Tag" + std::string(static_cast<size_t>(i % 13), 'x') + std::to_string(i));
+  for (const std::string& tag : tags) {
+    auto handler = [&, tag](const std::string& t, const TBEventArgs&) { log.push_back(tag + "=" + t); };
+    mgr.AddEvent(tag, handler, &A);
+  }
+  for (const std::string& tag : tags) {
+    log.clear();
+    mgr.ExecuteEvent(tag, {});
+    EXPECT_EQ(log, (std::vector<std::string>{tag + "=" + tag}));
+  }
+  EXPECT_EQ(mgr.tagListSize("Tag"), 0u);
 }
 
 TEST_F(EventManagerTest, UnknownTagsAndTargetsDoNothing) {
