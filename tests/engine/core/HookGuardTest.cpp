@@ -14,6 +14,7 @@
 #include "engine/events/EventData.h"
 #include "engine/events/EventInterfaces.h"
 #include "engine/events/ExecuteEvents.h"
+#include "engine/reflect/PersistentEvent.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
@@ -136,6 +137,19 @@ TEST_F(HookGuardTest, AThrowingTweenCallbackLeavesTheTweensRunning) {
   EXPECT_TRUE(laterDone);
   EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 2);
   EXPECT_THAT(err, HasSubstr("Mover: Transform: tween OnComplete: exception: done failed"));
+}
+
+TEST_F(HookGuardTest, AThrowingClickListenerLeavesTheListenersAfterIt) {
+  engine::PersistentEvent onClick;
+  int later = 0;
+  onClick.AddListener([] { throw std::runtime_error("listener failed"); });
+  onClick.AddListener([&] { ++later; });
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(onClick.Invoke());
+  EXPECT_NO_THROW(onClick.Invoke());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(later, 2);
+  EXPECT_THAT(err, HasSubstr("event listener: exception: listener failed"));
 }
 
 }  // namespace
