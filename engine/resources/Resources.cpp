@@ -9,10 +9,7 @@
 #include <set>
 #include <utility>
 
-#if defined(__GNUG__)
-#include <cxxabi.h>
-#endif
-
+#include "engine/core/TypeName.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -40,20 +37,6 @@ State& GetState() {
 
 // Loads in progress on this thread, to refuse an asset that needs itself.
 thread_local std::vector<Key> t_loading;
-
-std::string TypeName(std::type_index type) {
-#if defined(__GNUG__)
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  if (status == 0 && demangled) {
-    std::string name = demangled;
-    std::free(demangled);
-    return name;
-  }
-  std::free(demangled);
-#endif
-  return type.name();
-}
 
 std::string LastComponent(std::string_view path) {
   const size_t slash = path.rfind('/');
