@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,6 +11,7 @@
 #include <cxxabi.h>
 #endif
 
+#include "engine/platform/RegularFile.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -114,15 +114,8 @@ Result<std::vector<uint8_t>> Resources::ReadBytes(std::string_view path,
   const std::filesystem::path file = FindFile(base, path, extensions, foundExtension);
   if (file.empty()) return MissingError(path, extensions);
 
-  std::ifstream in(file, std::ios::binary);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!in || ec) return Status::Error("Resources: cannot read \"" + file.string() + "\"");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
-                           static_cast<std::streamsize>(size))) {
-    return Status::Error("Resources: cannot read \"" + file.string() + "\"");
-  }
+  Result<std::vector<uint8_t>> bytes = ReadRegularFile(file.string());
+  if (!bytes) return Status::Error("Resources: " + bytes.message());
   return bytes;
 }
 

@@ -18,6 +18,7 @@
 
 #include "framework/utils/TBSingleton.h"
 #include "lockwise/progress/ProgressOutlets.h"
+#include "lockwise/progress/SaveRecovery.h"
 #include "lockwise/progress/UserData.h"
 
 namespace Tamber {
@@ -36,6 +37,9 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   static constexpr const char* kUpdateTipBtnEvent = "LWUI_GameUI_UpdateTipBtn";
   // Followed directly by the level id.
   static constexpr const char* kUnlockEventPrefix = "解锁关卡 ";
+  // The range of SoundVolume.
+  static constexpr int kMinVolume = 0;
+  static constexpr int kMaxVolume = 100;
 
   // What the manager works with; each one left null is the shared instance
   // (SP) at the time of use. Tests give their own.
@@ -100,6 +104,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
 
   UserLevelData* FindLevel(std::string_view levelID);
   void RequestSave();
+  // A loaded volume outside kMinVolume..kMaxVolume is clamped, with a warning.
+  void ClampVolume();
   void ApplySound();
   void RaiseTipButtonEvent();
   const LevelVoCfgMgr& Levels() const;
@@ -108,6 +114,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
 
   std::string m_DataName;
   UserData m_UserData;
+  // Damaged files the recovery could not move aside: no write until they are.
+  DamagedInPlace m_damaged;
   std::vector<std::string> m_LevelLockAnimates;
   std::optional<std::string> m_CurLevelWinAnimate;
   ProgressOutlets m_outlets;
