@@ -80,7 +80,9 @@ void LWUserDataManager::firstInit() {
     const std::string& id = levels[i]->ID;
     m_UserData.Levels[id] = UserLevelData{id, UserLevelData::kOpen, false, false};
   }
-  exeSaveUserData();
+  // Behind a damaged save that just failed to move aside the first write
+  // waits for the next save, which tries the move again.
+  if (!m_damaged.any()) exeSaveUserData();
 }
 
 void LWUserDataManager::ApplySound() {
