@@ -32,8 +32,7 @@ engine::Result<DecodedSave> DecodeSaveFile(const std::string& file, const std::s
                                  "\" does not decipher with this key (wrong key, damaged or "
                                  "truncated)");
   if (engine::Result<nlohmann::json> j = engine::ParseJson(*text, file); !j.ok())
-    return engine::Status::Error("\"" + file + "\" deciphers, but the result is not JSON (" +
-                                 j.message() + ")");
+    return engine::Status::Error("not JSON after deciphering: " + j.message());
   DecodedSave out;
   out.json = std::move(*text);
   if (engine::Result<UserData> data = UserDataFromJson(out.json, file); !data.ok())
