@@ -345,9 +345,29 @@ Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx) {
   return Status::Ok();
 }
 
+Json SaveRef(const Object* target) {
+  if (!target) return nullptr;
+  if (const auto* go = dynamic_cast<const GameObject*>(target))
+    return go->contentId().empty() ? Json(nullptr) : Json{{"ref", go->contentId()}};
+  const auto* component = dynamic_cast<const Component*>(target);
+  const TypeInfo* type = TypeRegistry::Get().TypeOf(*target);
+  if (!component || !component->gameObject() || !type) return nullptr;
+  Json ref = SaveRef(component->gameObject());
+  if (!ref.is_null()) ref["component"] = type->name;
+  return ref;
+}
+
 Json SaveEvent(const PersistentEvent& v) {
   Json a = Json::array();
-  for (const auto& c : v.calls) a.push_back({{"method", c.method}});
+  for (const auto& c : v.calls) {
+    Json call = {{"target", SaveRef(c.target.Get())}, {"method", c.method}};
+    std::visit(
+        [&call](const auto& arg) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>) call["arg"] = arg;
+        },
+        c.arg);
+    a.push_back(std::move(call));
+  }
   return a;
 }
 

@@ -53,6 +53,9 @@ std::string AssetPath(const Asset* asset);
 Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
                std::function<Status(Object*)> bind,
                std::function<Object*(GameObject&, const std::string& component)> pick);
+// {"ref": id} for a game object, plus "component": type for a component, as
+// LoadRef reads it; null for no object or one without a content id.
+Json SaveRef(const Object* target);
 Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx);
 Json SaveEvent(const PersistentEvent& v);
 void RemapEvent(PersistentEvent& v, const CloneMap* map);
@@ -247,7 +250,7 @@ struct Codec<Ref<T>> {
           }
         });
   }
-  static Json Save(const Ref<T>&) { return nullptr; }
+  static Json Save(const Ref<T>& v) { return codec::SaveRef(v.Get()); }
   static void Copy(Ref<T>& d, const Ref<T>& s, const CloneMap* map) {
     T* src = s.Get();
     Object* mapped = map && src ? map->Find(src) : nullptr;

@@ -1,5 +1,7 @@
 #include "engine/reflect/LoadContext.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 std::string LoadContext::Where() const {
@@ -11,6 +13,7 @@ std::string LoadContext::Where() const {
 
 Status LoadContext::DeclareId(const std::string& id, GameObject* object) {
   if (!m_ids.emplace(id, object).second) return Fail("duplicate id \"" + id + "\"");
+  object->SetContentId(id);
   return Status::Ok();
 }
 
