@@ -23,7 +23,8 @@ using engine::Status;
 
 constexpr size_t kMaxNameLength = 200;
 constexpr std::string_view kBackupSuffix = ".bak";
-// Far above any real count; keeps "highest + 1" from wrapping.
+// Far above any real count; larger numbers (planted names) are ignored, so
+// "highest + 1" never wraps.
 constexpr unsigned long long kMaxAsideNumber = 1'000'000'000'000ull;
 
 std::string Errno(const std::string& what, const std::string& path) {
@@ -100,7 +101,8 @@ Status ReplaceWithCopyOf(const std::string& from, const std::string& to,
   return Status::Ok();
 }
 
-// The numbers N of the "<fileName>.broken-N" files in the folder.
+// The numbers N (below kMaxAsideNumber) of the "<fileName>.broken-N" files in
+// the folder.
 std::vector<unsigned long long> AsideNumbers(const std::string& folder, const std::string& fileName) {
   std::vector<unsigned long long> out;
   const std::string prefix = fileName + ".broken-";
@@ -112,7 +114,8 @@ std::vector<unsigned long long> AsideNumbers(const std::string& folder, const st
     const std::string_view digits = entry.substr(prefix.size());
     unsigned long long n = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec == std::errc() && end == digits.data() + digits.size()) out.push_back(n);
+    if (ec == std::errc() && end == digits.data() + digits.size() && n < kMaxAsideNumber)
+      out.push_back(n);
   }
   ::closedir(dir);
   return out;
@@ -214,10 +217,8 @@ Result<std::string> TBSaveData::MoveFileAside(std::string_view name, std::string
   const std::string fileName = std::string(name) + std::string(suffix);
   const std::string& folder = engine::Application::PersistentDataPath();
   const std::vector<unsigned long long> taken = AsideNumbers(folder, fileName);
-  const unsigned long long highest = taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end());
-  if (highest >= kMaxAsideNumber)
-    return Status::Error("save store: no free name to move \"" + fileName + "\" aside");
-  const unsigned long long next = highest + 1;
+  const unsigned long long next =
+      1 + (taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()));
   const std::string asideName = fileName + ".broken-" + std::to_string(next);
   if (Renamer()(path->c_str(), (folder + "/" + asideName).c_str()) != 0)
     return Status::Error(Errno("cannot move aside", *path));

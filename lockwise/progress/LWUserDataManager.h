@@ -7,9 +7,10 @@
 // number of changes within a frame cost one write in the next scheduler pass.
 // Only first start writes at once.
 //
-// A save that exists but cannot be read is moved aside (never deleted), its
-// backup is tried, and only then does a first start run; one log line says
-// what happened.
+// A save that exists but cannot be read is moved aside (the newest few such
+// files are kept), its backup is tried, and only then does a first start run;
+// one log line says what happened. When the move fails the progress stays in
+// memory and each save tries the move again before writing.
 
 #include <optional>
 #include <string>

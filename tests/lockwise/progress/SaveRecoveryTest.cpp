@@ -261,6 +261,8 @@ TEST_F(ProgressTest, ADamagedSaveThatCannotBeMovedAsideIsNeverWrittenOver) {
 }
 
 TEST_F(ProgressTest, OnlyTheNewestFilesKeptAsideStay) {
+  // A planted absurd number neither blocks the numbering nor is removed.
+  folder.Put("UserData.tamber.broken-5000000000000", {1});
   for (uint8_t i = 1; i <= 8; ++i) {
     folder.Put(kName, {0xde, 0xad, i});
     Start();
@@ -270,7 +272,8 @@ TEST_F(ProgressTest, OnlyTheNewestFilesKeptAsideStay) {
     if (f.rfind("UserData.tamber.broken-", 0) == 0) kept.push_back(f);
   EXPECT_THAT(kept, ::testing::UnorderedElementsAre(
                         "UserData.tamber.broken-4", "UserData.tamber.broken-5", "UserData.tamber.broken-6",
-                        "UserData.tamber.broken-7", "UserData.tamber.broken-8"));
+                        "UserData.tamber.broken-7", "UserData.tamber.broken-8",
+                        "UserData.tamber.broken-5000000000000"));
   EXPECT_EQ(folder.Bytes("UserData.tamber.broken-8"), (Bytes{0xde, 0xad, 8}));
 }
 
