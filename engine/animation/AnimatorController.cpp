@@ -1,6 +1,5 @@
 #include "engine/animation/AnimatorController.h"
 
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/LoadContext.h"

@@ -1,6 +1,5 @@
 // JSON forms of the action parameter kinds.
 
-
 #include "engine/fsm/FsmCodec.h"
 #include "engine/fsm/FsmLoadScope.h"
 #include "engine/reflect/AssetLookup.h"

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ObjectBuilder.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vec.h"
 #include "engine/reflect/PersistentEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/JsonParse.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -161,6 +164,28 @@ TEST(CodecNumbersTest, AnyJsonErrorIsALoadErrorNamingTheFile) {
     engine::Result<nlohmann::json> j = engine::ParseJson(text, "dir/file.json");
     ASSERT_FALSE(j.ok());
     EXPECT_THAT(j.message(), ::testing::StartsWith("dir/file.json: "));
+  }
+}
+
+class ObjectNumbersTest : public testsupport::EngineTest {};
+
+TEST_F(ObjectNumbersTest, PlacementAndLayerOutsideTheirTypesAreRefusedNamingTheField) {
+  const Refused cases[] = {
+      {R"({"layer": 4294967296})", "field 'layer'"},
+      {R"({"rotation": 1e308})", "field 'rotation'"},
+      {R"({"scale": 1e39})", "field 'scale'"},
+      {R"({"position": [1e308, 0]})", "field 'position'"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.json);
+    nlohmann::json object = nlohmann::json::parse(c.json);
+    object["name"] = "Thing";
+    const nlohmann::json doc = {{"objects", nlohmann::json::array({object})}};
+    auto built = engine::ObjectBuilder::BuildAll(doc, "numbers.scene.json");
+    ASSERT_FALSE(built.ok());
+    EXPECT_THAT(built.message(), HasSubstr("numbers.scene.json: object 'Thing'"));
+    EXPECT_THAT(built.message(), HasSubstr(c.field));
+    EXPECT_THAT(built.message(), HasSubstr("out of range"));
   }
 }
 
