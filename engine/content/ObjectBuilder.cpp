@@ -118,9 +118,9 @@ class Builder {
     }
     if (auto v = j.find("layer"); v != j.end()) {
       field("layer");
-      long long layer = 0;
-      ENGINE_TRY(codec::LoadInt64(layer, *v, ctx));
-      go.SetLayer(static_cast<int>(layer));
+      int layer = 0;
+      ENGINE_TRY(codec::LoadInt(layer, *v, ctx));
+      go.SetLayer(layer);
     }
     if (auto v = j.find("active"); v != j.end()) {
       field("active");
@@ -151,7 +151,7 @@ class Builder {
       field("rotation");
       Vec3 e = t.localEulerAngles();
       if (v->is_number())
-        e.z = v->get<float>();
+        ENGINE_TRY(codec::LoadFloat(e.z, *v, ctx));
       else
         ENGINE_TRY(codec::LoadVec3(e, *v, ctx));
       t.SetLocalEulerAngles(e);
@@ -160,7 +160,8 @@ class Builder {
       field("scale");
       Vec3 s = t.localScale();
       if (v->is_number()) {
-        const float f = v->get<float>();
+        float f = 1;
+        ENGINE_TRY(codec::LoadFloat(f, *v, ctx));
         s = {f, f, 1};
       } else {
         Vec3 in{s.x, s.y, s.z};

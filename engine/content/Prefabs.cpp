@@ -44,6 +44,7 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map,
   auto copy = GameObject::CreateDetached(src.name(), srcRect != nullptr);
   copy->SetTag(src.tag());
   copy->SetLayer(src.layer());
+  copy->SetContentId(src.contentId());
   copy->SetHideFlags(src.hideFlags());
   if (!src.activeSelf()) copy->SetActive(false);
   if (srcRect)

@@ -1,5 +1,6 @@
 #include "engine/reflect/LoadContext.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void LoadContext::Warn(const std::string& problem) const { Resources::Warn(Where
 
 Status LoadContext::DeclareId(const std::string& id, GameObject* object) {
   if (!m_ids.emplace(id, object).second) return Fail("duplicate id \"" + id + "\"");
+  object->SetContentId(id);
   return Status::Ok();
 }
 

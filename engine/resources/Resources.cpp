@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <utility>
 
 #include "engine/core/TypeName.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -115,15 +115,8 @@ Result<std::vector<uint8_t>> Resources::ReadBytes(std::string_view path,
   if (file.empty()) return MissingError(path, extensions);
   if (!InsideRoot(base, file)) return OutsideRootError(path, file);
 
-  std::ifstream in(file, std::ios::binary);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!in || ec) return Status::Error("Resources: cannot read \"" + file.string() + "\"");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
-                           static_cast<std::streamsize>(size))) {
-    return Status::Error("Resources: cannot read \"" + file.string() + "\"");
-  }
+  Result<std::vector<uint8_t>> bytes = ReadRegularFile(file.string());
+  if (!bytes) return Status::Error("Resources: " + bytes.message());
   return bytes;
 }
 

@@ -10,3 +10,7 @@ set_tests_properties(app.PlayRefusesAnEmptySceneName PROPERTIES
   PASS_REGULAR_EXPRESSION "lockwise play: --scene needs a scene name")
 set_tests_properties(app.ShotRefusesAnEmptySceneName app.PlayRefusesAnEmptySceneName PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The game binary itself on damaged and non-regular save files.
+add_test(NAME app.SaveFiles COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/SaveFilesTest.sh $<TARGET_FILE:lockwise>)
+set_tests_properties(app.SaveFiles PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
