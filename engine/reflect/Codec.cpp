@@ -131,11 +131,6 @@ Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx,
   return Status::Ok();
 }
 
-Status LoadInt64(long long& v, const Json& j, LoadContext& ctx) {
-  return LoadSigned(v, j, ctx, std::numeric_limits<long long>::min(),
-                    std::numeric_limits<long long>::max());
-}
-
 Status LoadInt(int& v, const Json& j, LoadContext& ctx) {
   long long x = v;
   ENGINE_TRY(LoadSigned(x, j, ctx, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -32,7 +32,6 @@ Status LoadDouble(double& v, const Json& j, LoadContext& ctx);
 Status LoadSigned(long long& v, const Json& j, LoadContext& ctx, long long min, long long max);
 Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx,
                     unsigned long long max);
-Status LoadInt64(long long& v, const Json& j, LoadContext& ctx);
 Status LoadInt(int& v, const Json& j, LoadContext& ctx);
 Status LoadBool(bool& v, const Json& j, LoadContext& ctx);
 Status LoadString(std::string& v, const Json& j, LoadContext& ctx);

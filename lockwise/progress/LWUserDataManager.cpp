@@ -168,9 +168,8 @@ void LWUserDataManager::addNextLevel(const std::string& levelID) {
 }
 
 void LWUserDataManager::addFixedNum() {
-  const LevelVoCfgMgr& table = Levels();
-  if (m_UserData.Levels.size() >= table.ItemTable().size()) return;
-  for (const LevelVo* level : table.LevelVoLists) {
+  // Not a count of entries: a save may hold levels this table does not know.
+  for (const LevelVo* level : Levels().LevelVoLists) {
     if (m_UserData.Levels.count(level->ID)) continue;
     m_UserData.Levels[level->ID] = UserLevelData{level->ID, UserLevelData::kOpen, false, false};
     m_LevelLockAnimates.push_back(level->ID);
