@@ -86,6 +86,13 @@ def fmt(v):
     return f"{v:.3g}"
 
 
+def fmt_seconds(v):
+    for unit, scale in (("s", 1), ("ms", 1e-3), ("us", 1e-6)):
+        if v >= scale:
+            return f"{v / scale:.3g} {unit}"
+    return f"{v * 1e9:.3g} ns"
+
+
 class Table:
     def __init__(self):
         self.rows = []
@@ -93,6 +100,9 @@ class Table:
     def add(self, figure, goal, measured, met):
         state = "not measured" if measured is None else ("met" if met else "NOT met")
         self.rows.append((figure, goal, "not measured" if measured is None else measured, state))
+
+    def add_unmeasured(self, figure, goal, why):
+        self.rows.append((figure, goal, why, "not measured"))
 
     def print(self):
         head = ("Figure", "Goal", "Measured", "Met")
@@ -112,10 +122,11 @@ def per_scene(table, runs, scenes, prefix, key, figure, goal, met):
         table.add(figure, goal, None, False)
         return
     if missing:
-        table.add(figure, goal, "missing " + ", ".join(missing), False)
+        table.add_unmeasured(figure, goal, "missing " + ", ".join(missing))
         return
     worst = max(values, key=values.get)
-    table.add(figure, goal, f"worst {fmt(values[worst])} ({worst})", all(met(v) for v in values.values()))
+    table.add(figure, goal, f"worst {fmt(values[worst])} ({worst}) of {len(scenes)} scenes",
+              all(met(v) for v in values.values()))
 
 
 def single(table, runs, name, key, figure, goal, met):
@@ -134,7 +145,7 @@ def growth(table, runs, name):
     if any(c is None for c in costs):
         table.add(figure, goal, None, False)
         return
-    measured = ", ".join(f"{n}: {c * 1e6:.3g} us" for n, c in zip(GROWTH_SIZES, costs))
+    measured = ", ".join(f"{n}: {fmt_seconds(c)}" for n, c in zip(GROWTH_SIZES, costs))
     table.add(figure, goal, measured, all(b <= GROWTH_FACTOR * a for a, b in zip(costs, costs[1:])))
 
 
@@ -161,7 +172,7 @@ def main(argv):
            lambda v: v <= 0.7)
     hz = counter(runs, "BM_WindowPacing", "hz")
     cpu = counter(runs, "BM_WindowPacing", "cpu_ms")
-    t.add("window, still scene, no vsync", "paced to 60 Hz; CPU ms/frame shown",
+    t.add("window, still scene, no vsync", "<= 61 Hz (paced to 60); CPU ms/frame shown",
           None if hz is None else f"{fmt(hz)} Hz, cpu {fmt(cpu) if cpu is not None else '?'} ms/frame",
           hz is not None and hz <= 61)
     for name in GROWTH_BENCHMARKS:
