@@ -26,7 +26,10 @@
 
 namespace {
 
-constexpr int kWarmUpFrames = 120;  // two seconds of game time
+// Two seconds of game time to settle (a graphic first shown then builds its
+// mesh once), then two seconds counted.
+constexpr int kWarmUpFrames = 120;
+constexpr int kMeasuredFrames = 120;
 
 std::vector<std::string> ShippedScenes() {
   const std::string suffix = ".scene.json";
@@ -96,6 +99,7 @@ void SceneFrame(benchmark::State& state, const std::string& scene, const std::st
       return;
     }
   }
+  eng->device().Clear(engine::Color::Black());  // what the measured frames draw shows below
   benchsupport::MeasureFrames(state, *eng);
   if (!ScreenDrawn(eng->device())) state.SkipWithError("the frames left the headless screen undrawn");
 }
@@ -104,6 +108,7 @@ const bool kRegistered = [] {
   const std::vector<std::string> scenes = ShippedScenes();
   for (const std::string& scene : scenes)
     benchmark::RegisterBenchmark(("BM_SceneFrame/" + scene).c_str(), SceneFrame, scene, scenes.front())
+        ->Iterations(kMeasuredFrames)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();

@@ -5,7 +5,8 @@ Reads the Google Benchmark JSON files (--benchmark_format=json) given on the
 command line; every figure comes from a benchmark's own counters or times.
 
 Naming contract: the benchmark names and counters each row reads. A row
-whose benchmark or counter is missing prints "not measured".
+whose benchmark or counter is missing prints "not measured". Suffixes of run
+settings ("/iterations:120", "/real_time", ...) are not part of a name.
 
   BM_HeadlessPlay                   counter drawn_frames: frames rasterised by a
                                     headless play-through that asks for no
@@ -42,6 +43,7 @@ whose benchmark or counter is missing prints "not measured".
 
 import json
 import os
+import re
 import sys
 
 GROWTH_SIZES = (100, 1000, 10000)
@@ -50,8 +52,12 @@ GROWTH_BENCHMARKS = ("BM_LoadScene", "BM_FrameWithIdleComponents", "BM_FrameOfMa
 GROWTH_FACTOR = 1.5
 
 
+# Suffixes Google Benchmark adds for run settings, not part of a name.
+RUN_SETTINGS = re.compile(r"/(iterations|repeats|min_time|min_warmup_time|threads):[^/]+|/(real|manual|process)_time")
+
+
 def load_runs(paths):
-    """Benchmark name -> its result (the median when repeated)."""
+    """Benchmark name (without run settings) -> its result (the median when repeated)."""
     runs, medians = {}, {}
     for path in paths:
         try:
@@ -60,11 +66,12 @@ def load_runs(paths):
         except (OSError, ValueError):
             continue
         for b in doc.get("benchmarks", []):
+            name = RUN_SETTINGS.sub("", b.get("run_name", b["name"]))
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
-                    medians[b["run_name"]] = b
+                    medians[name] = b
             else:
-                runs.setdefault(b.get("run_name", b["name"]), b)
+                runs.setdefault(name, b)
     runs.update(medians)
     return runs
 
