@@ -109,14 +109,16 @@ void BM_PointerFrame(benchmark::State& state) {
   long long allocations = 0;
   long long frames = 0;
   int i = 0;
+  engine::Vec2 finger;
   for (auto _ : state) {
     const long long before = benchsupport::g_allocations.load();
-    step({280.0f + (i++ & 1), 300}, engine::TouchPhase::Moved);
+    finger = {280.0f + (i++ & 1), 300};
+    step(finger, engine::TouchPhase::Moved);
     allocations += benchsupport::g_allocations.load() - before;
     ++frames;
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
-  state.counters["hits"] = 400;
+  state.counters["hits"] = benchsupport::HitsAt(finger);
 }
 BENCHMARK(BM_PointerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -153,9 +155,13 @@ void BM_PointerFrameStationary(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerFrameStationary)->Unit(benchmark::kMicrosecond);
 
-class NullVisitor final : public engine::CanvasVisitor {
+class CountingVisitor final : public engine::CanvasVisitor {
  public:
-  void Visit(const engine::CanvasNode& node) override { benchmark::DoNotOptimize(node.world.tx); }
+  void Visit(const engine::CanvasNode& node) override {
+    benchmark::DoNotOptimize(node.world.tx);
+    ++visits;
+  }
+  long long visits = 0;
 };
 
 // 500 rectangles nested: range(0) per chain, chains side by side.
@@ -173,9 +179,10 @@ void BM_Layout500Nested(benchmark::State& state) {
     }
   }
   const engine::Affine2D toScreen = s.canvas->worldToScreen();
-  NullVisitor v;
+  CountingVisitor v;
   for (auto _ : state) engine::WalkCanvas(*s.canvas, toScreen, v);
-  state.counters["rects"] = 500;
+  // Nodes placed per walk (the canvas's own node included, when visited).
+  state.counters["rects"] = static_cast<double>(v.visits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Layout500Nested)->Arg(500)->Arg(10)->Unit(benchmark::kMicrosecond);
 

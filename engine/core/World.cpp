@@ -20,6 +20,13 @@ bool UpdateBefore(const Component* a, const Component* b) {
 
 }  // namespace
 
+// Components live apart on the heap: a walk over thousands of them waits on
+// memory unless the ones a few steps ahead are fetched while this one runs.
+void World::PrefetchAhead(size_t i) const {
+  constexpr size_t kAhead = 8;
+  if (i + kAhead < m_live.size()) __builtin_prefetch(m_live[i + kAhead]);
+}
+
 World& World::Get() {
   // Never destroyed: objects still alive at exit (persistent ones) would
   // otherwise be freed after the registries their destructors update.
@@ -213,6 +220,7 @@ void World::RunUpdates() {
   MergePending();
   m_walking = true;
   for (size_t i = 0; i < m_live.size(); ++i) {
+    PrefetchAhead(i);
     Component* c = m_live[i];
     if (c && c->m_started) GuardHook({c, "Update"}, [c] { c->Update(); });
   }
@@ -224,6 +232,7 @@ void World::RunLateUpdates() {
   MergePending();
   m_walking = true;
   for (size_t i = 0; i < m_live.size(); ++i) {
+    PrefetchAhead(i);
     Component* c = m_live[i];
     if (c && c->m_started) GuardHook({c, "LateUpdate"}, [c] { c->LateUpdate(); });
   }
