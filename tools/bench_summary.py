@@ -175,7 +175,7 @@ def main(argv):
     for way in ("Encrypt", "Decrypt"):
         single(t, runs, f"BM_XxteaVsC_{way}1MB", "ratio", f"XXTEA 1 MB {way.lower()}, speed vs C",
                ">= 1.0", lambda v: v >= 1.0)
-    single(t, runs, "BM_EventsVsSigc", "ratio", "event delivery, 10 handlers / libsigc++", "<= 0.7",
+    single(t, runs, first_named(runs, "BM_EventsVsSigc"), "ratio", "event delivery, 10 handlers / libsigc++", "<= 0.7",
            lambda v: v <= 0.7)
     hz = counter(runs, "BM_WindowPacing", "hz")
     cpu = counter(runs, "BM_WindowPacing", "cpu_ms")
