@@ -70,6 +70,8 @@ void Engine::RemovePhaseHook(int id) {
 
 RenderDevice& Engine::device() { return m_backend->device(); }
 
+bool Engine::drawsFrames() const { return !m_backend->headless() || m_headlessDrawing; }
+
 bool Engine::quitRequested() const { return Application::IsQuitRequested(); }
 
 Status Engine::Start(const std::string& firstScene) {
@@ -110,7 +112,7 @@ Status Engine::Frame() {
   world.RunLateUpdates();
   world.FlushDestroyed();
 
-  m_renderer->RenderFrame(m_backend->device());
+  if (drawsFrames()) m_renderer->RenderFrame(m_backend->device());
   if (!m_backend->headless()) m_backend->device().Present();
   RoutineSet::ResumeEndOfFrame();
   return Status::Ok();

@@ -8,7 +8,8 @@
 //   4. animation phase (tweens and animators)
 //   5. LateUpdate
 //   6. pending Destroys
-//   7. render
+//   7. render (headless only when drawing is switched on: a frame nobody
+//      looks at is not rasterised)
 //   8. end-of-frame routines
 
 #include <functional>
@@ -50,6 +51,11 @@ class Engine {
   };
   Status Run(const RunOptions& options);
 
+  // Headless frames are drawn only when a picture will be read (a shot, a
+  // recording); frames in a window are always drawn.
+  void SetHeadlessDrawing(bool draw) { m_headlessDrawing = draw; }
+  bool drawsFrames() const;
+
   PlatformBackend& backend() { return *m_backend; }
   RenderDevice& device();
   bool quitRequested() const;
@@ -61,6 +67,7 @@ class Engine {
   std::unique_ptr<RenderSystem> m_renderer;
   float m_fixedDelta;
   double m_lastRealTime = -1;
+  bool m_headlessDrawing = false;
 };
 
 }  // namespace engine
