@@ -235,7 +235,13 @@ bool RenderDevice::DrawSoft(const Texture* texture, std::span<const Vertex> vert
                                                            softClip_->x1, softClip_->y1}
                                          : soft::PixelRect{0, 0, w, h};
   soft::ConstImage image;
-  if (texture) image = {texture->data(), texture->width(), texture->height()};
+  if (texture) {
+    image = {texture->data(), texture->width(), texture->height()};
+    if (!image.pixels) {
+      lastError_ = "DrawTriangles: the texture's image could not be rasterised";
+      return false;
+    }
+  }
   const soft::ConstImage* tex = texture ? &image : nullptr;
   const TextureFilter filter = texture ? texture->filter() : TextureFilter::Nearest;
 

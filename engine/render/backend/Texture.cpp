@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -114,6 +116,80 @@ SDL_Surface* DecodeSvg(SDL_RWops* rw, float scale, std::string* error) {
   return ToRgba32(s, error);
 }
 
+// Decodes checked, non-empty bytes into an RGBA32 surface.
+SDL_Surface* DecodeSurface(std::span<const uint8_t> bytes, bool svg, float scale,
+                           std::string* error) {
+  if (!SdlRuntime::EnsureImage(error)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) {
+    SetError(error, std::string("SDL_RWFromConstMem: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Surface* s = svg ? DecodeSvg(rw, scale, error) : DecodePng(rw, scale, error);
+  SDL_RWclose(rw);
+  return s;
+}
+
+// A positive whole number of pixels ("64" or "64px") at the start of `v`,
+// up to the closing quote.
+bool WholePixels(std::string_view v, int& out) {
+  const size_t quote = v.find('"');
+  if (quote == std::string_view::npos) return false;
+  v = v.substr(0, quote);
+  if (v.size() > 2 && v.substr(v.size() - 2) == "px") v.remove_suffix(2);
+  if (v.empty() || v.size() > 5) return false;
+  int n = 0;
+  for (char c : v) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > kMaxSize) return false;
+  out = n;
+  return true;
+}
+
+// The size an SVG declares on its root element as width="W" height="H" in
+// whole pixels, which is the size it rasterises to; false for any other
+// form (units, percentages, only a viewBox).
+bool DeclaredSvgSize(std::span<const uint8_t> bytes, int& w, int& h) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()),
+                              std::min<size_t>(bytes.size(), 4096));
+  size_t start = text.find("<svg");
+  if (start == std::string_view::npos || start + 4 >= text.size() ||
+      !std::isspace(static_cast<unsigned char>(text[start + 4])))
+    return false;
+  const size_t end = text.find('>', start);
+  if (end == std::string_view::npos) return false;
+  const std::string_view tag = text.substr(start, end - start);
+  auto attribute = [&](std::string_view name, int& out) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+      const size_t value = at + name.size();
+      if (std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+          tag.substr(value, 2) == "=\"")
+        return WholePixels(tag.substr(value + 2), out);
+    }
+    return false;
+  };
+  return attribute("width", w) && attribute("height", h);
+}
+
+// The size DecodeSvg gives an SVG of declared size w x h at `scale`: SDL
+// fits the document into the scaled box keeping its aspect ratio.
+bool SvgRasterSize(int w, int h, float scale, int& outW, int& outH, std::string* error) {
+  if (scale == 1) {
+    outW = w;
+    outH = h;
+    return true;
+  }
+  int sw = 0, sh = 0;
+  if (!ScaledSize(w, h, scale, sw, sh, error)) return false;
+  const float fw = float(w), fh = float(h);
+  const float fit = std::min(float(sw) / fw, float(sh) / fh);
+  outW = int(std::ceil(fw * fit));
+  outH = int(std::ceil(fh * fit));
+  return true;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, int width, int height)
@@ -134,11 +210,30 @@ void Texture::ReleaseNative() const {
   }
 }
 
-const uint8_t* Texture::data() const {
-  return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
+SDL_Surface* Texture::Surface() const {
+  if (pendingSvg_) {
+    const std::unique_ptr<PendingSvg> svg = std::move(pendingSvg_);
+    std::string error;
+    SDL_Surface* s = DecodeSurface(svg->bytes, true, svg->scale, &error);
+    // Null (drawing fails and says why) if it differs from the declared size.
+    if (s && (s->w != width_ || s->h != height_)) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    surface_ = s;
+  }
+  return surface_;
 }
 
-uint8_t* Texture::data() { return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr; }
+const uint8_t* Texture::data() const {
+  SDL_Surface* s = Surface();
+  return s ? static_cast<const uint8_t*>(s->pixels) : nullptr;
+}
+
+uint8_t* Texture::data() {
+  SDL_Surface* s = Surface();
+  return s ? static_cast<uint8_t*>(s->pixels) : nullptr;
+}
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view kind,
                                          float scale, std::string* error) {
@@ -155,17 +250,17 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
     SetError(error, "image scale must be a positive number");
     return nullptr;
   }
-  if (!SdlRuntime::EnsureImage(error)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  if (!rw) {
-    SetError(error, std::string("SDL_RWFromConstMem: ") + SDL_GetError());
-    return nullptr;
+  int declaredW = 0, declaredH = 0, w = 0, h = 0;
+  if (svg && DeclaredSvgSize(bytes, declaredW, declaredH)) {
+    if (!SvgRasterSize(declaredW, declaredH, scale, w, h, error)) return nullptr;
+    std::shared_ptr<Texture> lazy(new Texture(nullptr, w, h));
+    lazy->pendingSvg_.reset(new PendingSvg{{bytes.begin(), bytes.end()}, scale});
+    return lazy;
   }
   std::string local;
   std::string* err = error ? error : &local;
   err->clear();
-  SDL_Surface* s = svg ? DecodeSvg(rw, scale, err) : DecodePng(rw, scale, err);
-  SDL_RWclose(rw);
+  SDL_Surface* s = DecodeSurface(bytes, svg, scale, err);
   if (!s) return nullptr;
   if (s->w > kMaxSize || s->h > kMaxSize) {
     SetError(error, "image larger than " + std::to_string(kMaxSize) + " pixels");
@@ -212,12 +307,12 @@ std::shared_ptr<Texture> Texture::AdoptSurface(SDL_Surface* surface, std::string
 }
 
 std::span<const uint8_t> Texture::pixels() const {
-  if (renderTarget_ || !surface_) return {};
+  if (renderTarget_ || !Surface()) return {};
   return {data(), size_t(width_) * size_t(height_) * 4};
 }
 
 std::shared_ptr<Texture> Texture::Desaturated() const {
-  if (renderTarget_ || !surface_) return nullptr;
+  if (renderTarget_ || !Surface()) return nullptr;
   if (grey_) return grey_;
   std::span<const uint8_t> src = pixels();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -239,6 +334,7 @@ SDL_Texture* Texture::NativeFor(RenderDevice& device) const {
   if (renderTarget_) return current ? native_ : nullptr;
   if (native_ && current) return native_;
   ReleaseNative();
+  if (!Surface()) return nullptr;
   native_ = SDL_CreateTextureFromSurface(device.native(), surface_);
   if (!native_) return nullptr;
   ownerGeneration_ = device.generation();
