@@ -42,6 +42,8 @@ std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
       if (auto e = value(out.out); !e.empty()) return e;
     } else if (a == "--draw") {
       out.draw = true;
+    } else if (a == "--stats") {
+      out.stats = true;
     } else if (a == "--resources") {
       if (auto e = value(out.resources); !e.empty()) return e;
     } else if (a.rfind("--", 0) == 0) {

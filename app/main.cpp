@@ -24,6 +24,7 @@ void PrintHelp() {
       "Options of play and shot:\n"
       "  --headless           no window and no audio device (fixed 1/60 s frames)\n"
       "  --draw               headless play: draw every frame although nobody looks\n"
+      "  --stats              play: print time and CPU time per frame at exit\n"
       "  --frames N           stop after N frames (shot: render frame N, default 1)\n"
       "  --scene Name         start in this scene (play)\n"
       "  --out file.png       where shot writes the picture\n"

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/backend/RenderDevice.h"
 #include "engine/routine/RoutineSet.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -48,7 +49,9 @@ double RealSeconds() {
 Engine::Engine(std::unique_ptr<PlatformBackend> backend, float fixedDelta)
     : m_backend(std::move(backend)),
       m_renderer(std::make_unique<RenderSystem>()),
-      m_fixedDelta(fixedDelta) {}
+      m_fixedDelta(fixedDelta) {
+  if (!m_backend->headless()) m_pacer = std::make_unique<FramePacer>(m_backend->displayHz());
+}
 
 Engine::~Engine() = default;
 
@@ -115,6 +118,7 @@ Status Engine::Frame() {
   if (drawsFrames()) m_renderer->RenderFrame(m_backend->device());
   if (!m_backend->headless()) m_backend->device().Present();
   RoutineSet::ResumeEndOfFrame();
+  if (m_pacer) m_pacer->EndFrame();
   return Status::Ok();
 }
 

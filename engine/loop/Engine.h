@@ -11,6 +11,7 @@
 //   7. render (headless only when drawing is switched on: a frame nobody
 //      looks at is not rasterised)
 //   8. end-of-frame routines
+//   9. in a window, a wait for the display when presenting did not wait
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ namespace engine {
 class PlatformBackend;
 class RenderDevice;
 class RenderSystem;
+class FramePacer;
 
 class Engine {
  public:
@@ -65,6 +67,7 @@ class Engine {
 
   std::unique_ptr<PlatformBackend> m_backend;
   std::unique_ptr<RenderSystem> m_renderer;
+  std::unique_ptr<FramePacer> m_pacer;  // window only
   float m_fixedDelta;
   double m_lastRealTime = -1;
   bool m_headlessDrawing = false;
