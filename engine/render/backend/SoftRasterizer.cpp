@@ -196,7 +196,17 @@ void DrawSpan(uint8_t* row, int xs, int xe, SpanAttrs a, const Texels& tex) {
     const int64_t first = Whole(a.u), last = Whole(a.u + a.uStep * (xe - xs - 1));
     if (rowsFixed && a.uStep == int64_t(1) << kFracBits && first >= 0 && last < tex.width) {
       const uint8_t* q = row0 + size_t(first) * 4;
-      for (int x = xs; x < xe; ++x, p += 4, q += 4) BlendNormal(p, Load(q));
+      int x = xs;
+      // Sprites are mostly runs of opaque or clear texels: take four at a time.
+      for (; x + 4 <= xe; x += 4, p += 16, q += 16) {
+        const uint8_t all = q[3] & q[7] & q[11] & q[15], any = q[3] | q[7] | q[11] | q[15];
+        if (all == 255) {
+          std::memcpy(p, q, 16);
+        } else if (any != 0) {
+          for (int k = 0; k < 16; k += 4) BlendNormal(p + k, Load(q + k));
+        }
+      }
+      for (; x < xe; ++x, p += 4, q += 4) BlendNormal(p, Load(q));
       return;
     }
   }
