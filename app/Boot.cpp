@@ -41,6 +41,10 @@ std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
       if (out.scene.empty()) return "--scene needs a scene name, got \"\"";
     } else if (a == "--out") {
       if (auto e = value(out.out); !e.empty()) return e;
+    } else if (a == "--draw") {
+      out.draw = true;
+    } else if (a == "--stats") {
+      out.stats = true;
     } else if (a == "--resources") {
       if (auto e = value(out.resources); !e.empty()) return e;
     } else if (a.rfind("--", 0) == 0) {
@@ -73,7 +77,9 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
   }
   auto backend = engine::CreatePlatformBackend(args.platform, &error);
   if (!backend) return nullptr;
-  return std::make_unique<engine::Engine>(std::move(backend), args.platform.fixedDelta);
+  auto engine = std::make_unique<engine::Engine>(std::move(backend), args.platform.fixedDelta);
+  engine->SetHeadlessDrawing(args.draw);
+  return engine;
 }
 
 }  // namespace lockwise::app

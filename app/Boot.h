@@ -18,6 +18,8 @@ struct RunArgs {
   std::string scene;         // first scene; empty: the game's own first scene
   std::string out;           // screenshot file
   std::string resources;     // resource root override
+  bool draw = false;         // draw headless frames although no picture is read
+  bool stats = false;        // print frame and CPU time per frame at exit
 };
 
 // Parses the options shared by play and shot; `positional` receives the rest.

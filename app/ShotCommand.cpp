@@ -19,6 +19,7 @@ int RunShot(const std::vector<std::string>& args) {
     return 2;
   }
   run.platform.headless = true;  // pictures are always rendered off screen
+  run.draw = true;
   std::string error;
   auto engine = Boot(run, error);
   if (!engine) {

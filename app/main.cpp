@@ -1,6 +1,6 @@
 // lockwise: the game and its tools.
 //
-//   lockwise [play] [--headless] [--frames N] [--scene Name] [platform options]
+//   lockwise [play] [--headless [--draw]] [--frames N] [--scene Name] [platform options]
 //   lockwise shot <Scene> --out file.png [--frames N] [--screen WxH]
 //   lockwise save decode <file> | encode <json-file> --out <file> [--key K]
 
@@ -23,6 +23,8 @@ void PrintHelp() {
       "\n"
       "Options of play and shot:\n"
       "  --headless           no window and no audio device (fixed 1/60 s frames)\n"
+      "  --draw               headless play: draw every frame although nobody looks\n"
+      "  --stats              play: print time and CPU time per frame at exit\n"
       "  --frames N           stop after N frames (shot: render frame N, default 1)\n"
       "  --scene Name         start in this scene (play)\n"
       "  --out file.png       where shot writes the picture\n"
