@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +26,19 @@
 
 namespace benchsupport {
 
-// The scenes the game ships, by name.
+// The scenes the game ships (Resources/Scenes), by name.
 inline const std::vector<std::string>& ShippedScenes() {
-  static const std::vector<std::string> names = {"AnimDemo", "Demo",  "FsmDemo",
-                                                 "FsmRoom",  "UiKit", "WidgetsDemo"};
+  static const std::vector<std::string> names = [] {
+    const std::string suffix = ".scene.json";
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(LOCKWISE_RESOURCE_DIR "/Scenes")) {
+      const std::string file = entry.path().filename().string();
+      if (file.size() > suffix.size() && file.ends_with(suffix))
+        found.push_back(file.substr(0, file.size() - suffix.size()));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }();
   return names;
 }
 

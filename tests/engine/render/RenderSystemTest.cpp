@@ -49,6 +49,7 @@ TEST_F(RenderSystemTest, RenderersDrawByOrderThenDistanceThenEnableOrder) {
     SCOPED_TRACE(c.name);
     World::Get().Reset();
     auto eng = testsupport::MakeHeadlessEngine(kSize, kSize);
+    eng->SetHeadlessDrawing(true);  // the test reads the screen
     GameObject* cam = GameObject::Create("Main Camera");
     cam->transform()->SetPosition({0, 0, -10});
     cam->AddComponent<Camera>()->SetOrthographicSize(kSize / 200.0f);
