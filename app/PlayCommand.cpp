@@ -7,14 +7,7 @@
 
 namespace lockwise::app {
 
-int RunPlay(const std::vector<std::string>& args) {
-  RunArgs run;
-  std::vector<std::string> positional;
-  if (std::string e = ParseRunArgs(args, run, positional); !e.empty() || !positional.empty()) {
-    std::fprintf(stderr, "lockwise play: %s\n",
-                 e.empty() ? ("unexpected argument " + positional[0]).c_str() : e.c_str());
-    return 2;
-  }
+int RunPlay(const RunArgs& run) {
   std::string error;
   auto engine = Boot(run, error);
   if (!engine) {
