@@ -5,6 +5,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/content/DataAssets.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
@@ -71,6 +72,7 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
     error = e;
     return nullptr;
   }
+  engine::log::OpenFileSink(engine::Application::PersistentDataPath());
   auto backend = engine::CreatePlatformBackend(args.platform, &error);
   if (!backend) return nullptr;
   return std::make_unique<engine::Engine>(std::move(backend), args.platform.fixedDelta);
