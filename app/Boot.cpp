@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/content/DataAssets.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ExecutableFolder.h"
 #include "engine/platform/PlatformBackend.h"
@@ -43,6 +44,7 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
     error = e;
     return nullptr;
   }
+  engine::log::OpenFileSink(engine::Application::PersistentDataPath());
   auto backend = engine::CreatePlatformBackend(args.platform, &error);
   if (!backend) return nullptr;
   auto engine = std::make_unique<engine::Engine>(std::move(backend), args.platform.fixedDelta);

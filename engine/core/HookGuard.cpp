@@ -1,12 +1,12 @@
 #include "engine/core/HookGuard.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
@@ -63,9 +63,9 @@ void ReportHookException(const HookSite& site) noexcept {
     if (!site.label.empty()) hook += " '" + std::string(site.label) + "'";
     const std::string message =
         where + ": " + hook + ": exception: " + WhatOf(std::current_exception());
-    std::fprintf(stderr, "%s\n", message.c_str());
+    log::Error(message);
   } catch (...) {
-    std::fprintf(stderr, "an exception in a hook (its report failed too)\n");
+    log::Error("an exception in a hook (its report failed too)");
   }
 }
 

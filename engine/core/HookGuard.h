@@ -2,7 +2,7 @@
 // Every call from the engine into game code (lifecycle hooks, pointer event
 // handlers, routines, state-machine actions, animation events, tween and UI
 // callbacks) goes through GuardHook: an exception stops only that call. It
-// is reported on stderr with the object, the component and the hook, and the
+// is logged as an error with the object, the component and the hook, and the
 // caller goes on with the frame.
 //
 //   GuardHook({&component, "Update"}, [&] { component.Update(); });

@@ -1,12 +1,12 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 
 namespace engine {
 
@@ -49,16 +49,16 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& go = *gameObject();
   if (newParent == parent()) return;
-  assert(!newParent || !newParent->IsChildOf(this));
+  ENGINE_ASSERT(!newParent || !newParent->IsChildOf(this), "a parent below its own child");
 
   const Affine2D world = localToWorld();
   const float z = position().z;
 
   Owned* from = SiblingList(go);
-  assert(from && "SetParent on an object that is not placed yet");
+  ENGINE_ASSERT(from, "SetParent on an object that is not placed yet");
   auto it = std::find_if(from->begin(), from->end(),
                          [&](const auto& p) { return p.get() == &go; });
-  assert(it != from->end());
+  ENGINE_ASSERT(it != from->end(), "the object is not among its parent's children");
   std::unique_ptr<GameObject> self = std::move(*it);
   from->erase(it);
   Scene* scene = go.scene();

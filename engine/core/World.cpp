@@ -1,12 +1,12 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Assert.h"
 #include "engine/routine/RoutineSet.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ void World::RemoveSceneChangedListener(int id) {
 }
 
 GameObject* World::AddRoot(std::unique_ptr<GameObject> root, Scene* scene) {
-  assert(root && !root->m_parent && !root->m_scene);
+  ENGINE_ASSERT(root && !root->m_parent && !root->m_scene, "the root is already placed");
   Scene* target = scene ? scene : m_active.get();
   GameObject* raw = root.get();
   raw->m_scene = target;
@@ -99,7 +99,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
   if (!from || from == m_persistent.get()) return;
   auto it = std::find_if(from->m_roots.begin(), from->m_roots.end(),
                          [&](const auto& p) { return p.get() == root; });
-  assert(it != from->m_roots.end());
+  ENGINE_ASSERT(it != from->m_roots.end(), "the root is not in its scene");
   root->m_scene = m_persistent.get();
   m_persistent->m_roots.push_back(std::move(*it));
   from->m_roots.erase(it);
@@ -337,7 +337,7 @@ void World::DestroyNow(GameObject& go) {
 
 void World::DestroyComponentNow(Component& c) {
   GameObject& go = *c.m_gameObject;
-  assert(&c != go.m_transform && "a Transform goes with its object");
+  ENGINE_ASSERT(&c != go.m_transform, "a Transform goes with its object");
   if (&c == go.m_transform) return;
   Ref<Component> self(&c);
   if (c.m_routines) c.m_routines->StopAll();

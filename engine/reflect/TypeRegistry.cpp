@@ -1,8 +1,7 @@
-#include <cassert>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Assert.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -81,7 +80,7 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
-  assert(!m_byName.count(info.name) && "type registered twice");
+  ENGINE_ASSERT(!m_byName.count(info.name), "type registered twice");
   auto owned = std::make_unique<TypeInfo>(std::move(info));
   TypeInfo& ref = *owned;
   m_byType[ref.type] = &ref;

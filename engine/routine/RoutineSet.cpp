@@ -1,10 +1,10 @@
 #include "engine/routine/RoutineSet.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
+#include "engine/log/Assert.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ RoutineSet::RoutineSet(Component& host) : m_host(host) {}
 
 RoutineSet::~RoutineSet() {
   for (auto& e : m_entries) {
-    assert(!e->running && "a routine destroyed its own host while running");
+    ENGINE_ASSERT(!e->running, "a routine destroyed its own host while running");
     if (e->root) e->root.destroy();
   }
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 
 namespace lockwise {
@@ -40,7 +40,7 @@ void LWHelpUtils::ChangeFSMState(engine::Fsm* fsm, std::string_view stateName) {
     return;
   }
   if (!fsm->SetStartState(stateName))
-    engine::FsmLog::Write(engine::FsmLogLevel::Warning,
+    engine::log::Warn(
                           fsm->Describe() + ": no state '" + std::string(stateName) + "' to start in");
 }
 

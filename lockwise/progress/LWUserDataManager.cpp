@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/save/TBSaveData.h"
 #include "framework/schedule/TBExecuteMgr.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/SaveRecovery.h"
 #include "lockwise/progress/UserDataJson.h"
@@ -46,7 +46,7 @@ void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
 
 void LWUserDataManager::createUserData() {
   RecoveredSave loaded = LoadSaveRecovering(Tamber::TBSaveData::SP(), m_DataName);
-  if (!loaded.report.empty()) Tamber::LogDiagnostic(loaded.report);
+  if (!loaded.report.empty()) engine::log::Warn(loaded.report);
   m_damaged = loaded.damaged;
   if (!loaded.data) {
     firstInit();
@@ -61,7 +61,7 @@ void LWUserDataManager::ClampVolume() {
   const int volume = m_UserData.SoundVolume;
   const int clamped = std::clamp(volume, kMinVolume, kMaxVolume);
   if (clamped == volume) return;
-  Tamber::LogDiagnostic("[WARN] Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) +
+  engine::log::Warn("Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) +
                         " is outside " + std::to_string(kMinVolume) + ".." +
                         std::to_string(kMaxVolume) + "; using " + std::to_string(clamped));
   m_UserData.SoundVolume = clamped;
@@ -209,11 +209,11 @@ void LWUserDataManager::exeSaveUserData() {
   Tamber::TBSaveData& store = Tamber::TBSaveData::SP();
   std::string report;
   const bool clear = MoveDamagedAside(store, m_DataName, m_damaged, report);
-  if (!report.empty()) Tamber::LogDiagnostic(report);
+  if (!report.empty()) engine::log::Warn(report);
   if (!clear) return;
   const std::string text = UserDataToJson(m_UserData);
   if (engine::Status s = store.WriteData(m_DataName, text); !s.ok())
-    Tamber::LogDiagnostic("[ERROR] Failed to save " + m_DataName + ": " + s.message());
+    engine::log::Error("Failed to save " + m_DataName + ": " + s.message());
 }
 
 }  // namespace lockwise

@@ -15,7 +15,7 @@
 #include "engine/events/Physics2DRaycaster.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmGlobals.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -53,9 +53,6 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     lockwise::RegisterGameTypes();
     engine::RegisterDataAssetLoaders();
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    engine::FsmLog::SetSink([this](engine::FsmLogLevel level, const std::string& m) {
-      if (level != engine::FsmLogLevel::Info) problems.push_back(m);
-    });
     ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
     engine::FsmGlobals::Get().ResetValues();
     // The room needs the director (input, events, audio), not the game's launch.
@@ -72,7 +69,6 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     testsupport::StopDirector();
     lockwise::RegisterLaunchTypes();
     eng.reset();
-    engine::FsmLog::SetSink(nullptr);
     engine::FsmGlobals::Get().ResetValues();
     engine::SortingLayers::Set({"Default"});
     engine::Input::Reset();
@@ -125,7 +121,8 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
 
   std::unique_ptr<engine::Engine> eng;
   engine::Camera* camera = nullptr;
-  std::vector<std::string> problems;
+  std::vector<std::string> Problems() const { return log.Messages(engine::log::Level::Warn); }
+  engine::log::Capture log;
 };
 
 TEST_F(FsmRoomPlayTest, TheRoomStartsDarkOnStageOneWithTheDoorLocked) {
@@ -136,7 +133,7 @@ TEST_F(FsmRoomPlayTest, TheRoomStartsDarkOnStageOneWithTheDoorLocked) {
   EXPECT_TRUE(Object("Darkness")->activeSelf());
   EXPECT_FALSE(Object("Glow")->activeSelf());
   for (int w = 1; w <= 3; ++w) EXPECT_EQ(State("Wheel" + std::to_string(w)), "Idle");
-  EXPECT_THAT(problems, ::testing::IsEmpty());
+  EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 
 TEST_F(FsmRoomPlayTest, TheSwitchLightsTheLampAndPutsItOutAgain) {
@@ -203,7 +200,7 @@ TEST_F(FsmRoomPlayTest, TheRightCodeOpensTheDoorAndMovesToStageTwo) {
   EXPECT_EQ(State("Star"), "Idle");
   Tap(kStar);
   EXPECT_EQ(Machine("Star")->FindVariable("shines")->GetInt(), 2);
-  EXPECT_THAT(problems, ::testing::IsEmpty());
+  EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 
 TEST_F(FsmRoomPlayTest, ThePlayThroughDoesNotDependOnTheLamp) {

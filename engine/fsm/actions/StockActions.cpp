@@ -163,9 +163,9 @@ void RegisterStockActions() {
       .Field("everyFrame", &SetGlobalVariable::everyFrame);
 
   // Diagnostics.
-  RegisterEnum<FsmLogLevel>("FsmLogLevel", {{"info", FsmLogLevel::Info},
-                                            {"warning", FsmLogLevel::Warning},
-                                            {"error", FsmLogLevel::Error}});
+  RegisterEnum<log::Level>("LogLevel", {{"info", log::Level::Info},
+                                         {"warning", log::Level::Warn},
+                                         {"error", log::Level::Error}});
   RegisterAction<DebugLog, Base>("DebugLog")
       .Field("text", &DebugLog::text)
       .Field("logLevel", &DebugLog::logLevel);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <stdexcept>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/LogCapture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -252,12 +253,12 @@ TEST_F(AnimatorTest, AThrowingEventIsReportedAndTheEventsAfterItStillFire) {
                                                {"time": 0.7, "function": "Count", "arg": 7}]})");
   Animator* a = Make(Controller({{{"E", clip}}}));
   probe->onHit = [] { throw std::runtime_error("hit failed"); };
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   EXPECT_NO_THROW(a->Update(0.5f));
   EXPECT_NO_THROW(a->Update(0.5f));
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "Count:2", "Count:7"}));
-  EXPECT_NE(err.find("Actor: AnimEventProbe: Hit: exception: hit failed"), std::string::npos) << err;
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Actor: AnimEventProbe: Hit: exception: hit failed")));
 }
 
 TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorHoldsThePose) {

@@ -1,6 +1,5 @@
 // Every scene and prefab shipped in Resources/ builds, and says nothing while
-// doing so: no warning from the resource store, the state machines or the
-// framework's diagnostics.
+// doing so: no warning or error in the log.
 
 #include <gmock/gmock.h>
 
@@ -13,11 +12,10 @@
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/FsmGlobals.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/LogCapture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/GameTypes.h"
 #include "support/EngineTest.h"
 
@@ -44,26 +42,15 @@ class ShippedContentTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     RegisterGameTypes();
     engine::RegisterDataAssetLoaders();
-    engine::Resources::SetLogSink([this](const std::string& line) { logged.push_back(line); });
-    engine::FsmLog::SetSink([this](engine::FsmLogLevel level, const std::string& line) {
-      if (level != engine::FsmLogLevel::Info) logged.push_back(line);
-    });
-    m_previousDiagnostics = Tamber::SetDiagnosticSink([this](const std::string& l) { logged.push_back(l); });
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
   }
   void TearDown() override {
-    Tamber::SetDiagnosticSink(std::move(m_previousDiagnostics));
-    engine::FsmLog::SetSink(nullptr);
-    engine::Resources::SetLogSink(nullptr);
     engine::SortingLayers::Set({"Default"});
     EngineTest::TearDown();
   }
 
-  std::vector<std::string> logged;
-
- private:
-  Tamber::DiagnosticSink m_previousDiagnostics;
+  engine::log::Capture log;
 };
 
 TEST_F(ShippedContentTest, EverySceneAndPrefabBuildsWithoutAWarning) {
@@ -83,7 +70,7 @@ TEST_F(ShippedContentTest, EverySceneAndPrefabBuildsWithoutAWarning) {
     auto tpl = engine::Prefabs::Template(path);
     EXPECT_TRUE(tpl.ok()) << tpl.message();
   }
-  EXPECT_THAT(logged, ::testing::IsEmpty());
+  EXPECT_THAT(log.Messages(engine::log::Level::Warn), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -138,11 +138,12 @@ TEST_F(StartupTest, BackKeyReachesTheSdkExitOnlyWithTheOtherSdkConfiguration) {
 
 TEST_F(StartupTest, AConfigurationUnderAnotherKeyIsSkippedAndNothingSecretIsLogged) {
   WriteConfig("TBAnalyticsCfg", "secret-analytics-text", "another key");
+  const testsupport::LogLines everything(engine::log::Level::Debug);
   FakeSystem* sdk = Start();
   EXPECT_TRUE(sdk->log.With("InitAnalysis").empty());
   EXPECT_EQ(lockwise::LWAnalysis::Adapter(), nullptr);
-  EXPECT_TRUE(Logged("[ERROR] LWPluginSDKUtil: TBAnalyticsCfg does not decipher with the launch key"));
-  for (const std::string& line : logLines) {
+  EXPECT_TRUE(Logged("LWPluginSDKUtil: TBAnalyticsCfg does not decipher with the launch key"));
+  for (const std::string& line : everything.lines()) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     EXPECT_EQ(line.find(kKey), std::string::npos) << line;
   }
