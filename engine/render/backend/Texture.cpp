@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -118,10 +119,19 @@ SDL_Surface* DecodeSvg(SDL_RWops* rw, float scale, std::string* error) {
 
 }  // namespace
 
+namespace {
+std::atomic<size_t> g_liveTextures{0};
+}  // namespace
+
 Texture::Texture(SDL_Surface* surface, int width, int height)
-    : surface_(surface), width_(width), height_(height) {}
+    : surface_(surface), width_(width), height_(height) {
+  ++g_liveTextures;
+}
+
+size_t Texture::LiveCount() { return g_liveTextures.load(); }
 
 Texture::~Texture() {
+  --g_liveTextures;
   ReleaseNative();
   if (surface_) SDL_FreeSurface(surface_);
 }
