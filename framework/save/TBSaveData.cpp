@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/core/PrintableText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "framework/save/TBEncrypt.h"
@@ -150,7 +151,7 @@ bool TBSaveData::IsValidName(std::string_view name) {
 
 Result<std::string> TBSaveData::PathOf(std::string_view name, std::string_view suffix) const {
   if (!IsValidName(name))
-    return Status::Error("save store: refused save name \"" + std::string(name) +
+    return Status::Error("save store: refused save name \"" + engine::PrintableText(name) +
                          "\" (it must be a plain file name)");
   const std::string& folder = engine::Application::PersistentDataPath();
   if (folder.empty()) return Status::Error("save store: no persistent data folder");

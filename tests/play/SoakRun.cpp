@@ -32,6 +32,7 @@
 #include "services/gameads/AdsUtils.h"
 #include "services/gameads/LWADSManager.h"
 #include "services/sdk/TBPluginSDKMgr.h"
+#include "services/startup/LWServiceSettings.h"
 #include "support/HeadlessDriver.h"
 
 namespace testsupport {
@@ -100,6 +101,13 @@ engine::Status SoakRun::Start(const std::string& dataDir) {
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
   ENGINE_TRY(engine::SortingLayers::LoadFromResources());
+  // Simulated adverts that never fail: a failed one waits on a retry timer,
+  // which would make the scheduler's count depend on chance. The launch reads
+  // the cached settings.
+  engine::Result<std::shared_ptr<lockwise::LWServiceSettings>> services =
+      engine::Resources::TryLoad<lockwise::LWServiceSettings>(lockwise::LWServiceSettings::kResourcePath);
+  if (!services.ok()) return services.status();
+  (*services)->m_DesktopAdsFailRate = 0;
   engine::PlatformSettings settings;
   settings.dataDir = dataDir;
   settings.headless = true;

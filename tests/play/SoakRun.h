@@ -4,7 +4,8 @@
 // FsmRoom is played through by its scripted taps, the other rooms get a few
 // taps while they run. Between rooms it counts what is alive (objects,
 // textures, routines, event handlers, scheduler entries, cached assets), and
-// after each round it reads the resident memory. Shared by the soak test and
+// after each round it reads the resident memory. The simulated adverts never
+// fail here, so nothing in the counts is left to chance. Shared by the soak test and
 // the soak tool; it needs no test framework.
 
 #include <cstddef>
