@@ -32,6 +32,7 @@
 #include "lockwise/GameTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/stage/LWStageRoom.h"
+#include "play/FsmRoomScript.h"
 #include "support/EngineTest.h"
 #include "support/DirectorRun.h"
 #include "support/HeadlessEngine.h"
@@ -40,11 +41,9 @@
 namespace {
 
 using engine::Vec3;
-
-// Where things are in the room (world units).
-constexpr Vec3 kSwitch{-2.45f, 0, 0};
-constexpr Vec3 kWheel[3] = {{0.3f, -0.75f, 0}, {0.95f, -0.75f, 0}, {1.6f, -0.75f, 0}};
-constexpr Vec3 kStar{8.55f, -0.35f, 0};
+using testsupport::fsmroom::kStar;
+using testsupport::fsmroom::kSwitch;
+using testsupport::fsmroom::kWheel;
 
 class FsmRoomPlayTest : public testsupport::EngineTest {
  protected:
@@ -78,8 +77,8 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
   void Frames(int n) { testsupport::RunFrames(*eng, n); }
   void Tap(Vec3 world, int times = 1) {
     for (int i = 0; i < times; ++i) {
-      const Vec3 s = camera->WorldToScreenPoint(world);
-      testsupport::Tap(*eng, {s.x, s.y});
+      const engine::Status s = testsupport::fsmroom::TapWorld(*eng, *camera, world);
+      ASSERT_TRUE(s.ok()) << s.message();
     }
   }
   void TapWheel(int wheel, int times) { Tap(kWheel[wheel - 1], times); }
@@ -211,6 +210,15 @@ TEST_F(FsmRoomPlayTest, ThePlayThroughDoesNotDependOnTheLamp) {
   EXPECT_EQ(State("Door"), "Open");
   EXPECT_EQ(State("Switch"), "Off");
   EXPECT_EQ(GlobalStage(), 2);
+}
+
+TEST_F(FsmRoomPlayTest, TheScriptedPlayThroughSolvesTheRoom) {
+  const engine::Status played = testsupport::fsmroom::PlayThrough(*eng, *camera);
+  ASSERT_TRUE(played.ok()) << played.message();
+  EXPECT_EQ(State("Door"), "Open");
+  EXPECT_EQ(GlobalStage(), 2);
+  EXPECT_EQ(Machine("Star")->FindVariable("shines")->GetInt(), 2);
+  EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -150,10 +151,19 @@ bool SvgRasterSize(int w, int h, float scale, int& outW, int& outH, std::string*
 
 }  // namespace
 
+namespace {
+std::atomic<size_t> g_liveTextures{0};
+}  // namespace
+
 Texture::Texture(SDL_Surface* surface, int width, int height)
-    : surface_(surface), width_(width), height_(height) {}
+    : surface_(surface), width_(width), height_(height) {
+  ++g_liveTextures;
+}
+
+size_t Texture::LiveCount() { return g_liveTextures.load(); }
 
 Texture::~Texture() {
+  --g_liveTextures;
   ReleaseNative();
   if (surface_) SDL_FreeSurface(surface_);
 }

@@ -59,6 +59,9 @@ class Texture {
   // render target.
   SDL_Texture* NativeFor(RenderDevice& device) const;
 
+  // Textures alive now, of every kind (diagnostics and leak checks).
+  static size_t LiveCount();
+
  private:
   friend class RenderDevice;
   Texture(SDL_Surface* surface, int width, int height);

@@ -49,7 +49,7 @@ class ProgressTest : public ::testing::Test {
   LWUserDataManager& Start(std::optional<std::string_view> dataName = std::nullopt,
                            bool recordVolumes = true) {
     manager = std::make_unique<LWUserDataManager>(
-        LWUserDataManager::Dependencies{&levels, &config, &execute, &events});
+        LWUserDataManager::Dependencies{&levels, &config, &execute, &events, &schedule});
     manager->outlets().customEvent = [this](const std::string& e) { analytics.push_back(e); };
     if (recordVolumes)
       manager->outlets().setVolumes = [this](int music, int sound) { volumes.emplace_back(music, sound); };
