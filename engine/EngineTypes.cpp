@@ -12,7 +12,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/ResourceLoaders.h"
+#include "engine/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
