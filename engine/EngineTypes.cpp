@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/events/EventTypes.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/fsm/actions/StockActions.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -71,6 +72,7 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterAudioTypes();
   RegisterFsmTypes();
+  RegisterStockActions();
   RegisterPhysics2DTypes();
   RegisterEventTypes();
   RegisterUiTypes();
