@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 namespace {
@@ -19,11 +18,16 @@ std::string PathOf(const GameObject& go) {
   return path;
 }
 
+RegisteredTypeName& TypeNameLookup() {
+  static RegisteredTypeName lookup = nullptr;
+  return lookup;
+}
+
 // The registered name content uses ("Fsm"), else the C++ name without its
 // namespaces.
 std::string ShortTypeName(const std::type_info& type, const Object* object) {
-  if (object)
-    if (const TypeInfo* info = TypeRegistry::Get().TypeOf(*object)) return info->name;
+  if (object && TypeNameLookup())
+    if (const std::string* registered = TypeNameLookup()(*object)) return *registered;
   std::string name = TypeName(type);
   const size_t args = name.find('<');
   const size_t colons = name.rfind("::", args);
@@ -41,6 +45,8 @@ std::string WhatOf(const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+void SetRegisteredTypeName(RegisteredTypeName lookup) { TypeNameLookup() = lookup; }
 
 namespace detail {
 

@@ -6,8 +6,8 @@
 #include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/HostedWork.h"
 #include "engine/log/Assert.h"
-#include "engine/routine/RoutineSet.h"
 
 namespace engine {
 namespace {
@@ -123,7 +123,7 @@ void World::RefreshActive(GameObject& go) {
   if (!changed) return;
   if (!active) {
     for (size_t i = 0; i < go.m_components.size(); ++i)
-      if (go.m_components[i]->m_routines) go.m_components[i]->m_routines->StopAll();
+      if (HostedWork* work = go.m_components[i]->m_hostedWork) work->StopAll();
   }
   for (size_t i = 0; i < go.m_children.size(); ++i) {
     RefreshActive(*go.m_children[i]);
@@ -303,7 +303,7 @@ void World::CallDestroyHooks(GameObject& go) {
   for (size_t i = 0; i < go.m_components.size() && self; ++i) {
     Component& c = *go.m_components[i];
     c.m_destroyRequested = true;
-    if (c.m_routines) c.m_routines->StopAll();
+    if (c.m_hostedWork) c.m_hostedWork->StopAll();
     if (c.m_hooksEnabled) Deactivate(c);
     RemoveFromLists(c);
     if (c.m_awoken) {
@@ -340,7 +340,7 @@ void World::DestroyComponentNow(Component& c) {
   ENGINE_ASSERT(&c != go.m_transform, "a Transform goes with its object");
   if (&c == go.m_transform) return;
   Ref<Component> self(&c);
-  if (c.m_routines) c.m_routines->StopAll();
+  if (c.m_hostedWork) c.m_hostedWork->StopAll();
   if (c.m_hooksEnabled) Deactivate(c);
   RemoveFromLists(c);
   if (self && c.m_awoken) {

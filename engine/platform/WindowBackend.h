@@ -12,7 +12,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Assert.h"
+#include "engine/core/HookGuard.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -81,6 +82,11 @@ TypeRegistry& TypeRegistry::Get() {
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
   ENGINE_ASSERT(!m_byName.count(info.name), "type registered twice");
+  // Hook failures name a registered component as content does.
+  SetRegisteredTypeName([](const Object& object) -> const std::string* {
+    const TypeInfo* type = Get().TypeOf(object);
+    return type ? &type->name : nullptr;
+  });
   auto owned = std::make_unique<TypeInfo>(std::move(info));
   TypeInfo& ref = *owned;
   m_byType[ref.type] = &ref;

@@ -14,8 +14,6 @@
 #include "lockwise/fsm/LWInitState.h"
 #include "lockwise/fsm/LWTouchBan.h"
 #include "lockwise/fsm/LWVector2Distance.h"
-#include "lockwise/sound/LWSoundTypes.h"
-#include "lockwise/stage/LWStageTypes.h"
 #include "widgets/buttons/TBEventTriggerListener.h"  // complete for LWClickEvent's handle
 
 namespace lockwise {
@@ -70,12 +68,6 @@ void RegisterFsmBridgeTypes() {
       .Field("targetObject", &LWAnimatorStopStart::targetObject)
       .Field("stateName", &LWAnimatorStopStart::stateName)
       .Field("layer", &LWAnimatorStopStart::layer);
-}
-
-void RegisterLWActionTypes() {
-  RegisterFsmBridgeTypes();
-  RegisterStageTypes();
-  RegisterSoundTypes();
 }
 
 }  // namespace lockwise

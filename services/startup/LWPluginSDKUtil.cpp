@@ -5,7 +5,6 @@
 #include "engine/resources/TextAsset.h"
 #include "framework/director/TBDirector.h"
 #include "framework/save/TBEncrypt.h"
-#include "lockwise/progress/LWUserDataManager.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/analytics/LWAnalysisAdpater.h"
 #include "services/gameads/LWADSManager.h"
@@ -25,10 +24,6 @@ void LWPluginSDKUtil::Init(const std::string& key) {
 void LWPluginSDKUtil::Init(const std::string& key, std::unique_ptr<TBPluginSDK::TBSystem> system) {
   m_Key.assign(key.begin(), key.end());
   TBPluginSDKMgr::Init(std::move(system));
-  // The progress reports the first finish of a level through analytics.
-  LWUserDataManager::SP()->outlets().customEvent = [](const std::string& eventId) {
-    LWAnalysis::CustomEvent(eventId);
-  };
   _initOtherSDKCfg();
   _initAnalytics();
   if (Tamber::TBDirector* director = Tamber::TBDirector::SP())

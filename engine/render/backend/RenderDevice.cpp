@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 #include "engine/render/backend/SoftRasterizer.h"
 #include "engine/render/backend/Texture.h"
 

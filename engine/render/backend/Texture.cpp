@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 #include "engine/render/backend/DeclaredImageSize.h"
 #include "engine/render/backend/RenderDevice.h"
 

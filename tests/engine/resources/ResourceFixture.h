@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/ResourceLoaders.h"
+#include "engine/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
 #include "support/LogLines.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
-#include "engine/resources/SpriteSettings.h"
+#include "engine/render/SpriteSettings.h"
 #include "ResourceFixture.h"
 
 namespace engine {

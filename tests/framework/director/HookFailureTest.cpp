@@ -69,7 +69,7 @@ class Faulty : public engine::Component {
           this);
       TBSchedule::SP()->AddScheduleEntry(TBLoopHandler::Bind<&Faulty::Tick>(this), this);
     }
-    if (fault == Fault::Routine) routines().Start(Fail(), "Fail");
+    if (fault == Fault::Routine) engine::RoutineSet::Of(*this).Start(Fail(), "Fail");
   }
   void Update() override {
     switch (fault) {

@@ -12,7 +12,6 @@
 #include "services/ServicesFixture.h"
 #include "services/ads/TBAdsManager.h"
 #include "services/ads/TBAdsUnit.h"
-#include "lockwise/progress/LWUserDataManager.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/startup/LWPluginSDKUtil.h"
 #include "services/startup/LWServiceSettings.h"
@@ -106,15 +105,6 @@ TEST_F(StartupTest, EachMissingConfigurationLeavesItsServiceOff) {
       EXPECT_FALSE(LWADSManager::AdsIsReady(LWADSManager::RewardedvideoAdsID)) << label;
     }
   }
-}
-
-TEST_F(StartupTest, ProgressReportsLevelUnlocksThroughAnalytics) {
-  WriteConfig("TBAnalyticsCfg", "a");
-  FakeSystem* sdk = Start();
-  auto& outlet = lockwise::LWUserDataManager::SP()->outlets().customEvent;
-  ASSERT_TRUE(static_cast<bool>(outlet));
-  outlet(lockwise::LWAnalysis::UnlockLevelEvent("s1"));
-  EXPECT_EQ(sdk->log.With("CustomEvent"), std::vector<std::string>{"CustomEvent 解锁关卡 s1 null"});
 }
 
 TEST_F(StartupTest, BackKeyReachesTheSdkExitOnlyWithTheOtherSdkConfiguration) {

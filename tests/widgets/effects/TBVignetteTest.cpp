@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/backend/RenderDevice.h"
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/effects/TBBloomComponent.h"

@@ -1,4 +1,4 @@
-#include "engine/resources/SpriteSettings.h"
+#include "engine/render/SpriteSettings.h"
 
 #include <array>
 #include <cmath>

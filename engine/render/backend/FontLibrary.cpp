@@ -1,4 +1,4 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/backend/FontLibrary.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
