@@ -56,6 +56,10 @@ Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
 // {"ref": id} for a game object, plus "component": type for a component, as
 // LoadRef reads it; null for no object or one without a content id.
 Json SaveRef(const Object* target);
+// A method argument: a string, a bool, an integer (int) or a number with a
+// fraction (float); null is no argument.
+Status LoadMethodArg(MethodArg& v, const Json& j, LoadContext& ctx);
+Json SaveMethodArg(const MethodArg& v);
 Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx);
 Json SaveEvent(const PersistentEvent& v);
 void RemapEvent(PersistentEvent& v, const CloneMap* map);
@@ -257,6 +261,29 @@ struct Codec<Ref<T>> {
     d = mapped ? Ref<T>(static_cast<T*>(mapped)) : s;
   }
   static constexpr const char* kind = "Ref";
+};
+
+template <>
+struct Codec<MethodArg> {
+  static Status Load(MethodArg& v, const Json& j, LoadContext& ctx) {
+    return codec::LoadMethodArg(v, j, ctx);
+  }
+  static Json Save(const MethodArg& v) { return codec::SaveMethodArg(v); }
+  static void Copy(MethodArg& d, const MethodArg& s, const CloneMap*) { d = s; }
+  static constexpr const char* kind = "arg";
+};
+
+// Kept as read, for values whose shape depends on another field (checked
+// once every field is read).
+template <>
+struct Codec<Json> {
+  static Status Load(Json& v, const Json& j, LoadContext&) {
+    v = j;
+    return Status::Ok();
+  }
+  static Json Save(const Json& v) { return v; }
+  static void Copy(Json& d, const Json& s, const CloneMap*) { d = s; }
+  static constexpr const char* kind = "json";
 };
 
 template <>
