@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -199,6 +200,31 @@ struct Codec<std::vector<V>> {
     for (size_t i = 0; i < s.size(); ++i) Codec<V>::Copy(d[i], s[i], map);
   }
   static constexpr const char* kind = "array";
+};
+
+// null (or no key) leaves it empty.
+template <class V>
+struct Codec<std::optional<V>> {
+  static Status Load(std::optional<V>& v, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return Status::Ok();
+    }
+    V value = v.value_or(V{});
+    ENGINE_TRY(Codec<V>::Load(value, j, ctx));
+    v = std::move(value);
+    return Status::Ok();
+  }
+  static Json Save(const std::optional<V>& v) { return v ? Codec<V>::Save(*v) : Json(nullptr); }
+  static void Copy(std::optional<V>& d, const std::optional<V>& s, const CloneMap* map) {
+    if (!s) {
+      d.reset();
+      return;
+    }
+    if (!d) d.emplace();
+    Codec<V>::Copy(*d, *s, map);
+  }
+  static constexpr const char* kind = Codec<V>::kind;
 };
 
 template <class V>
