@@ -252,6 +252,11 @@ Json SaveRecord(std::type_index type, const void* v) {
   return info ? info->SaveFields(v) : Json();
 }
 
+OrderedJson SaveRecordInOrder(std::type_index type, const void* v) {
+  const TypeInfo* info = TypeRegistry::Get().Find(type);
+  return info ? info->SaveFieldsInOrder(v) : OrderedJson();
+}
+
 void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap* map) {
   if (const TypeInfo* info = TypeRegistry::Get().Find(type)) info->CopyFields(dst, src, map);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -46,6 +47,7 @@ Json SaveEnum(std::type_index type, int v);
 Json SaveColor(const Color& c);
 Status LoadRecord(std::type_index type, void* v, const Json& j, LoadContext& ctx);
 Json SaveRecord(std::type_index type, const void* v);
+OrderedJson SaveRecordInOrder(std::type_index type, const void* v);
 void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap* map);
 Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j,
                  LoadContext& ctx);
@@ -250,6 +252,36 @@ struct Codec<std::map<std::string, V>> {
     for (const auto& [k, x] : s) Codec<V>::Copy(d[k], x, map);
   }
   static constexpr const char* kind = "map";
+};
+
+// A value saved with record members in their field tables' order; all but
+// records and containers of them save as their codec does.
+template <class V>
+struct InOrder {
+  static OrderedJson Save(const V& v) {
+    if constexpr (std::string_view(Codec<V>::kind) == "record")
+      return codec::SaveRecordInOrder(typeid(V), &v);
+    else
+      return OrderedJson(Codec<V>::Save(v));
+  }
+};
+
+template <class V>
+struct InOrder<std::vector<V>> {
+  static OrderedJson Save(const std::vector<V>& v) {
+    OrderedJson a = OrderedJson::array();
+    for (const V& x : v) a.push_back(InOrder<V>::Save(x));
+    return a;
+  }
+};
+
+template <class V>
+struct InOrder<std::map<std::string, V>> {
+  static OrderedJson Save(const std::map<std::string, V>& v) {
+    OrderedJson o = OrderedJson::object();
+    for (const auto& [k, x] : v) o[k] = InOrder<V>::Save(x);
+    return o;
+  }
 };
 
 template <class T>
