@@ -368,10 +368,12 @@ Json SaveRef(const Object* target) {
   if (const auto* go = dynamic_cast<const GameObject*>(target))
     return go->contentId().empty() ? Json(nullptr) : Json{{"ref", go->contentId()}};
   const auto* component = dynamic_cast<const Component*>(target);
-  const TypeInfo* type = TypeRegistry::Get().TypeOf(*target);
-  if (!component || !component->gameObject() || !type) return nullptr;
+  if (!component || !component->gameObject()) return nullptr;
   Json ref = SaveRef(component->gameObject());
-  if (!ref.is_null()) ref["component"] = type->name;
+  // Without a registered type (a transform) the reader takes the object's
+  // first component of the field's type.
+  const TypeInfo* type = TypeRegistry::Get().TypeOf(*target);
+  if (!ref.is_null() && type) ref["component"] = type->name;
   return ref;
 }
 
