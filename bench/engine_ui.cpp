@@ -187,6 +187,8 @@ void BM_Layout500Nested(benchmark::State& state) {
 BENCHMARK(BM_Layout500Nested)->Arg(500)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // For comparison: each rectangle's world corners asked of its transform.
+// With range(1) the outermost rectangle moves before each pass, so every
+// cached placement is computed again.
 void BM_Layout500NestedViaTransforms(benchmark::State& state) {
   Scene s = MakeScene();
   std::vector<engine::RectTransform*> rects;
@@ -199,14 +201,23 @@ void BM_Layout500NestedViaTransforms(benchmark::State& state) {
       parent = r;
     }
   }
+  const bool moveFirst = state.range(1) != 0;
   engine::Vec3 corners[4];
-  for (auto _ : state)
+  float x = 0;
+  for (auto _ : state) {
+    if (moveFirst) rects.front()->SetAnchoredPosition({x += 1, 0});
     for (engine::RectTransform* rt : rects) {
       rt->GetWorldCorners(corners);
       benchmark::DoNotOptimize(corners[0].x);
     }
+  }
 }
-BENCHMARK(BM_Layout500NestedViaTransforms)->Arg(500)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layout500NestedViaTransforms)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // 500 images of 24 x 24 pixels drawn by one canvas (layout, meshes and the
 // software rasteriser of headless runs).

@@ -42,6 +42,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->m_parent = this;
   m_children.push_back(std::move(child));
+  Transform::PlacementChanged();
   World::Get().RefreshActive(*raw);
   return raw;
 }

@@ -60,6 +60,12 @@ Json TypeInfo::SaveFields(const void* target) const {
   return out;
 }
 
+OrderedJson TypeInfo::SaveFieldsInOrder(const void* target) const {
+  OrderedJson out = OrderedJson::object();
+  for (const FieldInfo& f : fields) out[f.name] = f.saveInOrder(target);
+  return out;
+}
+
 const std::string* EnumInfo::NameOf(int value) const {
   for (const auto& [n, v] : values)
     if (v == value) return &n;

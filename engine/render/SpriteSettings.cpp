@@ -1,39 +1,68 @@
 #include "engine/render/SpriteSettings.h"
 
-#include <array>
-#include <cmath>
-#include <limits>
+#include <vector>
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/JsonParse.h"
 
 namespace engine {
-namespace {
 
-using Json = nlohmann::json;
+// [left, bottom, right, top], as the file writes it.
+template <>
+struct Codec<SpriteBorder> {
+  static Status Load(SpriteBorder& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != 4)
+      return ctx.Fail("expected [left, bottom, right, top], got " + j.dump());
+    std::vector<float> f;
+    ENGINE_TRY(Codec<std::vector<float>>::Load(f, j, ctx));
+    v = {f[0], f[1], f[2], f[3]};
+    return Status::Ok();
+  }
+  static Json Save(const SpriteBorder& v) { return Json::array({v.left, v.bottom, v.right, v.top}); }
+  static void Copy(SpriteBorder& d, const SpriteBorder& s, const CloneMap*) { d = s; }
+  static constexpr const char* kind = "SpriteBorder";
+};
+
+namespace {
 
 // Rasterising far beyond this only wastes memory; art is drawn near 1x.
 constexpr float kMaxScale = 16;
 
-Status KeyError(std::string_view fileName, std::string_view key, std::string_view what) {
-  return Status::Error(std::string(fileName) + ": \"" + std::string(key) + "\" " +
-                       std::string(what));
+Status Positive(const float& v, LoadContext& ctx) {
+  return v > 0 ? Status::Ok() : ctx.Fail("must be a positive number");
 }
 
-bool ReadNumber(const Json& j, float& out) {
-  if (!j.is_number()) return false;
-  const double d = j.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-  out = static_cast<float>(d);
-  return true;
+Status NotEmpty(const std::string& v, LoadContext& ctx) {
+  return v.empty() ? ctx.Fail("must be a non-empty string") : Status::Ok();
 }
 
-template <size_t N>
-bool ReadNumbers(const Json& j, std::array<float, N>& out) {
-  if (!j.is_array() || j.size() != N) return false;
-  for (size_t i = 0; i < N; ++i) {
-    if (!ReadNumber(j[i], out[i])) return false;
-  }
-  return true;
+Status InsideImage(const std::optional<Rect>& v, LoadContext& ctx) {
+  if (v && (v->x < 0 || v->y < 0 || !(v->width > 0) || !(v->height > 0)))
+    return ctx.Fail("must have x, y >= 0 and a positive width and height");
+  return Status::Ok();
+}
+
+Status NotNegative(const SpriteBorder& v, LoadContext& ctx) {
+  if (v.left < 0 || v.bottom < 0 || v.right < 0 || v.top < 0) return ctx.Fail("must not be negative");
+  return Status::Ok();
+}
+
+Status ScaleInRange(const float& v, LoadContext& ctx) {
+  if (v > 0 && v <= kMaxScale) return Status::Ok();
+  return ctx.Fail("must be a number above 0 and at most 16");
+}
+
+// Registered on first use, so a parse works before the engine's types are.
+const TypeInfo& SettingsType() {
+  if (const TypeInfo* t = TypeRegistry::Get().Find(typeid(SpriteSettings))) return *t;
+  return RegisterRecord<SpriteSettings>("SpriteSettings")
+      .Field("pivot", &SpriteSettings::pivot)
+      .Field("pixelsPerUnit", &SpriteSettings::pixelsPerUnit, Positive)
+      .Field("name", &SpriteSettings::name, NotEmpty)
+      .Field("rect", &SpriteSettings::rect, InsideImage)
+      .Field("border", &SpriteSettings::border, NotNegative)
+      .Field("scale", &SpriteSettings::scale, ScaleInRange)
+      .info();
 }
 
 }  // namespace
@@ -44,44 +73,9 @@ Result<SpriteSettings> ParseSpriteSettings(std::string_view text, std::string_vi
   if (!parsed->is_object()) {
     return Status::Error(std::string(fileName) + ": expected a JSON object at the top level");
   }
-
   SpriteSettings s;
-  for (const auto& [key, value] : parsed->items()) {
-    if (key == "pivot") {
-      std::array<float, 2> v{};
-      if (!ReadNumbers(value, v)) return KeyError(fileName, key, "must be an array of 2 numbers");
-      s.pivot = {v[0], v[1]};
-    } else if (key == "pixelsPerUnit") {
-      if (!ReadNumber(value, s.pixelsPerUnit) || !(s.pixelsPerUnit > 0)) {
-        return KeyError(fileName, key, "must be a positive number");
-      }
-    } else if (key == "name") {
-      if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        return KeyError(fileName, key, "must be a non-empty string");
-      }
-      s.name = value.get<std::string>();
-    } else if (key == "rect") {
-      std::array<float, 4> v{};
-      if (!ReadNumbers(value, v)) return KeyError(fileName, key, "must be an array of 4 numbers");
-      if (v[0] < 0 || v[1] < 0 || !(v[2] > 0) || !(v[3] > 0)) {
-        return KeyError(fileName, key, "must have x, y >= 0 and a positive width and height");
-      }
-      s.rect = Rect{v[0], v[1], v[2], v[3]};
-    } else if (key == "border") {
-      std::array<float, 4> v{};
-      if (!ReadNumbers(value, v)) return KeyError(fileName, key, "must be an array of 4 numbers");
-      if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0) {
-        return KeyError(fileName, key, "must not be negative");
-      }
-      s.border = {v[0], v[1], v[2], v[3]};
-    } else if (key == "scale") {
-      if (!ReadNumber(value, s.scale) || !(s.scale > 0) || s.scale > kMaxScale) {
-        return KeyError(fileName, key, "must be a number above 0 and at most 16");
-      }
-    } else {
-      return Status::Error(std::string(fileName) + ": unknown key \"" + key + "\"");
-    }
-  }
+  LoadContext ctx{std::string(fileName)};
+  ENGINE_TRY(SettingsType().LoadFields(&s, *parsed, ctx));
   return s;
 }
 

@@ -357,7 +357,7 @@ TEST_F(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
   };
   const Case cases[] = {
       {R"([1, 2])", "must be a JSON object"},
-      {R"({"curves": [{"property": "size", "keys": [[0, 1]]}]})", "unknown property \"size\""},
+      {R"({"curves": [{"property": "size", "keys": [[0, 1]]}]})", "\"size\" is not one of"},
       {R"({"curves": [{"property": "alpha", "keys": []}]})", "at least one key"},
       {R"({"curves": [{"property": "alpha", "keys": [[1, 0], [0.5, 1]]}]})", "key times must increase"},
       {R"({"curves": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3]]]}]})", "same number of values"},
@@ -365,10 +365,13 @@ TEST_F(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
       {R"({"curves": [{"property": "active", "keys": [[0, 1]]}]})", "true or false"},
       {R"({"curves": [{"property": "sprite", "keys": [[0, "Sprites/Nope"]]}]})", "Sprites/Nope"},
       {R"({"events": [{"time": 0.5}]})", "needs a \"function\""},
-      {R"({"events": [{"time": 0.5, "function": "F", "arg": [1]}]})", "\"arg\""},
+      {R"({"events": [{"time": 0.5, "function": "F", "arg": [1]}]})", "AnimEvent.arg"},
       {R"({"loop": true})", "looping clip needs a length"},
-      {R"({"lenght": 2})", "unknown member \"lenght\""},
-      {R"({"curves": [{"property": "alpha", "interp": "cubic", "keys": [[0, 1]]}]})", "\"interp\""},
+      {R"({"lenght": 2})", "AnimationClip.lenght"},
+      {R"({"curves": [{"property": "alpha", "interp": "cubic", "keys": [[0, 1]]}]})", "AnimCurve.interp"},
+      {R"({"curves": [{"keys": [[0, 1]]}]})", "needs a \"property\""},
+      {R"({"curves": [{"property": "alpha", "keys": [[0, 1e39]]}]})", "out of range"},
+      {R"({"events": [{"time": -1, "function": "F"}]})", "AnimEvent.time': must not be negative"},
   };
   for (const Case& c : cases) {
     auto clip = AnimationClip::Parse(c.json, "Bad.anim.json", "Bad");
@@ -390,6 +393,9 @@ TEST_F(AnimatorControllerParse, RejectsUnknownStatesAndMissingClips) {
        "default state \"B\""},
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle", "next": "Z"}]}]})",
        "next state \"Z\""},
+      {R"({"layers": [{"states": [{"name": "A"}]}]})", "needs a \"clip\""},
+      {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle", "speed": "x"}]}]})",
+       "AnimatorState.speed': expected a number"},
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle"},
                                   {"name": "A", "clip": "Animations/AnimDemo/RobotIdle"}]}]})", "two states"},
   };
