@@ -22,6 +22,8 @@
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/log/LogCapture.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/backend/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
 #include "lockwise/GameTypes.h"
@@ -77,6 +79,25 @@ TEST_F(ShippedContentTest, EverySceneAndPrefabBuildsWithoutAWarning) {
     SCOPED_TRACE(path);
     auto tpl = engine::Prefabs::Template(path);
     EXPECT_TRUE(tpl.ok()) << tpl.message();
+  }
+  EXPECT_THAT(log.Messages(engine::log::Level::Warn), ::testing::IsEmpty());
+}
+
+// Headless runs rasterise an SVG only when it is first drawn, so a broken one
+// would go unseen until a player looks at it: every shipped image is drawn
+// into pixels here, at the size its sprite reports.
+TEST_F(ShippedContentTest, EveryImageDecodesToThePixelsOfItsDeclaredSize) {
+  std::vector<std::string> images = ShippedPaths(".svg");
+  for (const std::string& png : ShippedPaths(".png")) images.push_back(png);
+  EXPECT_GE(images.size(), 60u);
+  for (const std::string& path : images) {
+    SCOPED_TRACE(path);
+    auto sprite = engine::Resources::TryLoad<engine::Sprite>(path);
+    ASSERT_TRUE(sprite.ok()) << sprite.message();
+    const engine::Texture& texture = *(*sprite)->texture();
+    EXPECT_EQ(texture.pixels().size(), size_t(texture.width()) * size_t(texture.height()) * 4);
+    EXPECT_GT(texture.width(), 0);
+    EXPECT_GT(texture.height(), 0);
   }
   EXPECT_THAT(log.Messages(engine::log::Level::Warn), ::testing::IsEmpty());
 }
