@@ -70,7 +70,6 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     eng.reset();
     engine::FsmGlobals::Get().ResetValues();
     engine::SortingLayers::Set({"Default"});
-    engine::Input::Reset();
     EngineTest::TearDown();
   }
 

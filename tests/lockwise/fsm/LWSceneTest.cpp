@@ -60,7 +60,6 @@ void LWSceneTest::SetUp() {
   WriteScene("LWRoom", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
       "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#203040"}]}]})");
   engine::Resources::SetRoot(m_root);
-  engine::Resources::ClearCache();
   ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
 
   m_log.Clear();
@@ -85,7 +84,6 @@ void LWSceneTest::TearDown() {
   m_engine.reset();
   engine::FsmGlobals::Get().ResetValues();
   engine::SortingLayers::Set({"Default"});
-  engine::Input::Reset();
   EngineTest::TearDown();
   std::error_code ec;
   std::filesystem::remove_all(m_root, ec);
