@@ -64,7 +64,6 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     Frames(2);
   }
   void TearDown() override {
-    engine::Tweens::KillAll();
     testsupport::StopDirector();
     lockwise::RegisterLaunchTypes();
     eng.reset();

@@ -62,7 +62,6 @@ const std::vector<std::string>& SoakRun::Rooms() {
 SoakRun::SoakRun(Options options) : m_options(options) {}
 
 SoakRun::~SoakRun() {
-  engine::Tweens::KillAll();
   Tamber::TBDirector::Shutdown();
   engine::Engine::ClearStartupHooks();
   m_engine.reset();

@@ -78,7 +78,6 @@ void LWSceneTest::SetUp() {
 
 void LWSceneTest::TearDown() {
   if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) events->RemoveAllEvent(this);
-  engine::Tweens::KillAll();
   testsupport::StopDirector();
   lockwise::RegisterLaunchTypes();  // the game's own launch class again
   m_engine.reset();
