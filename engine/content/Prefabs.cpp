@@ -14,12 +14,16 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/PrefabAsset.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/StateReset.h"
 
 namespace engine {
 namespace {
 
 std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& Templates() {
-  static std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
+  static std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates = [] {
+    StateReset::Register(&Prefabs::ClearTemplates, StateReset::Keep::Always);
+    return std::map<std::string, std::unique_ptr<GameObject>, std::less<>>();
+  }();
   return templates;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/HostedWork.h"
 #include "engine/log/Assert.h"
+#include "engine/state/StateReset.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,11 @@ void World::PrefetchAhead(size_t i) const {
 World& World::Get() {
   // Never destroyed: objects still alive at exit (persistent ones) would
   // otherwise be freed after the registries their destructors update.
-  static World* const world = new World();
+  static World* const world = [] {
+    auto* w = new World();
+    StateReset::Register([w] { w->Reset(); }, StateReset::Keep::Always);
+    return w;
+  }();
   return *world;
 }
 

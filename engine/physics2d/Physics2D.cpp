@@ -9,6 +9,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ShapeMath.h"
 #include "engine/physics2d/TriggerHandler2D.h"
+#include "engine/state/StateReset.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,11 @@ struct State {
 
 State& S() {
   static State s;
+  static const bool registered = [] {
+    StateReset::Register(&Physics2D::ResetContacts, StateReset::Keep::Always);
+    return true;
+  }();
+  (void)registered;
   return s;
 }
 

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <vector>
 
+#include "engine/state/StateReset.h"
+
 namespace engine {
 namespace {
 
@@ -60,7 +62,10 @@ struct InputState {
 };
 
 InputState& S() {
-  static InputState s;
+  static InputState s = [] {
+    StateReset::Register(&Input::Reset, StateReset::Keep::Always);
+    return InputState();
+  }();
   return s;
 }
 

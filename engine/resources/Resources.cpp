@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/state/StateReset.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ struct State {
 
   State() {
     if (const char* env = std::getenv("LOCKWISE_RESOURCES")) root = env;
+    StateReset::Register(&Resources::ClearCache, StateReset::Keep::Always);
   }
 };
 

@@ -21,7 +21,7 @@ class Time {
   static float deltaTime() { return s.deltaTime; }
   static float unscaledDeltaTime() { return s.unscaledDeltaTime; }
   static float timeScale() { return s.timeScale; }
-  static void SetTimeScale(float scale) { s.timeScale = scale < 0 ? 0 : scale; }
+  static void SetTimeScale(float scale);
   static double time() { return s.time; }
   static double unscaledTime() { return s.unscaledTime; }
   static int64_t frameCount() { return s.frameCount; }

@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/state/StateReset.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,10 @@ struct Store {
 
 // Never destroyed: components that kill their tweens may be destroyed at exit.
 Store& S() {
-  static Store* const s = new Store();
+  static Store* const s = [] {
+    StateReset::Register(&Tweens::KillAll, StateReset::Keep::Always);
+    return new Store();
+  }();
   return *s;
 }
 

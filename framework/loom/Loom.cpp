@@ -2,12 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/state/StateReset.h"
 #include "engine/time/Time.h"
 
 namespace Tamber {
 
 LoomQueue& Loom::queue() {
   static LoomQueue q;
+  // What is still queued at a reset never reaches the next test.
+  static const bool registered = [] {
+    engine::StateReset::Register([] { q.Clear(); }, engine::StateReset::Keep::Always);
+    return true;
+  }();
+  (void)registered;
   return q;
 }
 

@@ -29,6 +29,20 @@ void LoomQueue::Drain(double now) {
   RunDueDelayed(now);
 }
 
+void LoomQueue::Clear() {
+  std::vector<NoDelayedQueueItem> actions;
+  std::vector<DelayedQueueItem> delayed;
+  {
+    std::lock_guard lock(m_actionsLock);
+    actions.swap(m_actions);
+  }
+  {
+    std::lock_guard lock(m_delayedLock);
+    delayed.swap(m_delayed);
+  }
+  // Destroyed here, outside the locks: an action's captures may queue again.
+}
+
 void LoomQueue::RunActions() {
   {
     std::lock_guard lock(m_actionsLock);

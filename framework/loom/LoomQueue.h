@@ -25,6 +25,8 @@ class LoomQueue {
   // at the next drain. If an action throws, the ones not yet run go back to
   // the front of their queue and the error propagates.
   void Drain(double now);
+  // Main thread: drops every queued and delayed action without running it.
+  void Clear();
 
   size_t pendingCount() const;
   size_t delayedCount() const;

@@ -14,6 +14,7 @@
 #include "engine/core/PrintableText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/state/StateReset.h"
 #include "framework/save/TBEncrypt.h"
 #include "framework/save/TBSaveFiles.h"
 
@@ -132,7 +133,11 @@ std::vector<unsigned long long> AsideNumbers(const std::string& folder, const st
 }  // namespace
 
 TBSaveData& TBSaveData::SP() {
-  static TBSaveData instance;
+  // Reset in place, so references to the store stay valid.
+  static TBSaveData instance = [] {
+    engine::StateReset::Register([] { SP() = TBSaveData(); }, engine::StateReset::Keep::Always);
+    return TBSaveData();
+  }();
   return instance;
 }
 

@@ -8,7 +8,8 @@
 namespace Tamber {
 
 TBExecuteMgr::~TBExecuteMgr() {
-  if (m_schedule) m_schedule->RemoveAllSchedule(this);
+  // The scheduler may have gone with its director before this manager.
+  if (!m_scheduleLifetime.expired()) m_schedule->RemoveAllSchedule(this);
 }
 
 void TBExecuteMgr::Init(int total) {
@@ -27,6 +28,7 @@ void TBExecuteMgr::Init(int total, TBSchedule& schedule) {
   m_isDirty = 0;
   m_index = 0;
   m_schedule = &schedule;
+  m_scheduleLifetime = schedule.lifetime();
   schedule.AddScheduleEntry(TBLoopHandler::Bind<&TBExecuteMgr::update>(this), this,
                             TBSchedule::DEFAULT_ENTRY_PRIORITY, false);
 }

@@ -9,6 +9,7 @@
 //   TBExecuteMgr::SP()->ExecuteHandler(0);   // Save() runs once, next pass
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/utils/TBSingleton.h"
@@ -54,6 +55,7 @@ class TBExecuteMgr : public TBSingleton<TBExecuteMgr> {
   int m_index = 0;
   int m_total = 0;
   TBSchedule* m_schedule = nullptr;
+  std::weak_ptr<const int> m_scheduleLifetime;  // of m_schedule
 };
 
 }  // namespace Tamber

@@ -67,6 +67,9 @@ class TBSchedule {
   // The registration of the pair, dirty or not; null when there is none.
   const TBBasicSchedule* Find(TBLoopHandler handler, TBScheduleTarget target) const;
 
+  // Expires with this scheduler, for holders that may outlive it.
+  std::weak_ptr<const int> lifetime() const { return m_lifetime; }
+
  private:
   friend class TBDirector;
   static void SetSP(TBSchedule* sp) { s_sp = sp; }
@@ -85,6 +88,7 @@ class TBSchedule {
   bool m_isSort = false;
   int m_isRemoveDirty = 0;
   int m_runLen = -1;     // position of the pass; -1 outside a pass
+  std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 
 }  // namespace Tamber

@@ -33,9 +33,9 @@ void TBUIMananger::RegisterHandlers() {
                      this);
 }
 
-void TBUIMananger::ResetForTests() {
+TBUIMananger::~TBUIMananger() {
   while (!m_UIDics.empty()) RemoveUICtrl(m_UIDics.front().first);
-  RegisterHandlers();
+  if (TBEventManager* events = TBEventManager::SP()) events->RemoveAllEvent(this);
 }
 
 void TBUIMananger::RegisterUICtrl(int uiName, std::unique_ptr<TBUIBaseCtrl> ctrl) {

@@ -26,14 +26,11 @@ class TBUIMananger : public TBSingleton<TBUIMananger> {
   void RemoveUICtrl(int uiName);
   TBUIBaseCtrl* GetUICtrl(int uiName) const;
 
-  // Forgets every controller (their views are destroyed) and registers the
-  // handlers again with the current event manager. For tests that start a
-  // fresh framework.
-  void ResetForTests();
-
  private:
   friend class TBSingleton<TBUIMananger>;
   TBUIMananger();
+  // Destroys the controllers' views and leaves the event manager.
+  ~TBUIMananger();
 
   void RegisterHandlers();
   TBUIBaseCtrl* CtrlOf(const TBEventArgs& args) const;

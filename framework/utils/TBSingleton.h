@@ -1,11 +1,15 @@
 #pragma once
 // Base of framework and game managers reached through T::SP(). The instance is
-// created with T's parameterless constructor on the first read and is never
-// replaced or destroyed. A manager whose constructor registers event handlers
-// must not be read before the director has created the event manager.
+// created with T's parameterless constructor on the first read and lives until
+// engine::StateReset::ResetAll (tests) destroys it; the next read then creates
+// a fresh one. The game never destroys it. A manager whose constructor
+// registers event handlers must not be read before the director has created
+// the event manager.
 //
 //   class LevelManager : public TBSingleton<LevelManager> { ... };
 //   LevelManager::SP()->Init();
+
+#include "engine/state/StateReset.h"
 
 namespace Tamber {
 
@@ -13,9 +17,17 @@ template <class T>
 class TBSingleton {
  public:
   static T* SP() {
-    // Never deleted: managers stay valid while other statics shut down.
-    static T* const instance = new T();
-    return instance;
+    if (!s_instance) {
+      T* created = new T();
+      s_instance = created;
+      engine::StateReset::Register(
+          [created] {
+            if (s_instance == created) s_instance = nullptr;
+            delete created;
+          },
+          engine::StateReset::Keep::Once);
+    }
+    return s_instance;
   }
 
   TBSingleton(const TBSingleton&) = delete;
@@ -24,6 +36,9 @@ class TBSingleton {
  protected:
   TBSingleton() = default;
   ~TBSingleton() = default;
+
+ private:
+  static inline T* s_instance = nullptr;
 };
 
 }  // namespace Tamber

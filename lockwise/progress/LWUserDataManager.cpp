@@ -32,7 +32,8 @@ Tamber::TBSchedule* LWUserDataManager::Schedule() const {
 }
 
 LWUserDataManager::~LWUserDataManager() {
-  if (m_retrySchedule) m_retrySchedule->RemoveAllSchedule(this);
+  // The scheduler may have gone with its director before this manager.
+  if (!m_retryScheduleLifetime.expired()) m_retrySchedule->RemoveAllSchedule(this);
 }
 
 void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
@@ -232,6 +233,7 @@ void LWUserDataManager::NoteSaveResult(const engine::Status& written) {
                             "; the progress is kept in memory and saved when the disk allows");
       if (Tamber::TBSchedule* schedule = Schedule()) {
         m_retrySchedule = schedule;
+        m_retryScheduleLifetime = schedule->lifetime();
         schedule->AddScheduleTimer(retry, this, kSaveRetrySeconds);
       }
     }
@@ -241,7 +243,7 @@ void LWUserDataManager::NoteSaveResult(const engine::Status& written) {
   engine::log::Info("Saved " + m_DataName + " after " + std::to_string(m_failedSaves) +
                         " refused attempts");
   m_failedSaves = 0;
-  if (m_retrySchedule) m_retrySchedule->RemoveSchedule(retry, this);
+  if (!m_retryScheduleLifetime.expired()) m_retrySchedule->RemoveSchedule(retry, this);
 }
 
 void LWUserDataManager::RetrySave(float) { RequestSave(); }

@@ -17,6 +17,7 @@
 // progress stays in memory and the save is tried again every
 // kSaveRetrySeconds (and on every change) until it goes through.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,6 +143,7 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   Dependencies m_deps;
   int m_failedSaves = 0;
   Tamber::TBSchedule* m_retrySchedule = nullptr;  // where the retry timer runs
+  std::weak_ptr<const int> m_retryScheduleLifetime;  // of m_retrySchedule
 };
 
 }  // namespace lockwise

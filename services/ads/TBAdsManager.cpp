@@ -79,14 +79,6 @@ bool TBAdsManager::AdsIsPermission(const std::string& adsID) {
   return unit && unit->IsPermission();
 }
 
-void TBAdsManager::Reset() {
-  if (TBPluginSDKMgr::ADSListener() == this) TBPluginSDKMgr::SetADSListener(nullptr);
-  m_ADSUnits.clear();
-  m_removeAds = false;
-  m_alive.store(std::make_shared<const int>(0));  // callbacks still queued are dropped
-  subscribe();
-}
-
 void TBAdsManager::_onRemoveADS() {
   m_removeAds = true;
   for (auto it = m_ADSUnits.begin(); it != m_ADSUnits.end();) {

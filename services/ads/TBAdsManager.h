@@ -59,11 +59,6 @@ class TBAdsManager : public Tamber::TBSingleton<TBAdsManager>, public ITBADSList
   size_t unitCount() const { return m_ADSUnits.size(); }
   bool removeAds() const { return m_removeAds; }
 
-  // Destroys every unit, forgets "RemoveADS", drops callbacks still queued
-  // and stops being the listener; subscribes again to the current event
-  // manager (a fresh run in the same process).
-  void Reset();
-
   // ITBADSListener: any thread.
   void onAdLoaded(const std::string& adsID) override;
   void onAdFailedToLoad(const std::string& adsID, const std::string& errorReason) override;
@@ -84,8 +79,8 @@ class TBAdsManager : public Tamber::TBSingleton<TBAdsManager>, public ITBADSList
 
   std::map<std::string, std::unique_ptr<TBAdsUnit>> m_ADSUnits;
   bool m_removeAds = false;
-  // Expires with the manager (or its Reset), so callbacks still queued then
-  // do nothing. Atomic: SDK threads read it while the main thread resets.
+  // Expires with the manager, so callbacks still queued then do nothing.
+  // Atomic: SDK threads read it.
   std::atomic<std::shared_ptr<const int>> m_alive{std::make_shared<const int>(0)};
 };
 

@@ -1,8 +1,12 @@
 #include "services/analytics/LWAnalysis.h"
 
+#include "engine/state/StateReset.h"
+
 namespace lockwise {
 
 void LWAnalysis::Init(std::shared_ptr<IAnalysisAdapter> adapter) {
+  if (!m_AnalysisAdapter && adapter)
+    engine::StateReset::Register([] { m_AnalysisAdapter.reset(); }, engine::StateReset::Keep::Once);
   m_AnalysisAdapter = std::move(adapter);
 }
 

@@ -1,10 +1,15 @@
 #include "services/gameads/LWADSManager.h"
 
+#include "engine/state/StateReset.h"
 #include "services/gameads/IADSAdapter.h"
 
 namespace lockwise {
 
-void LWADSManager::Init(std::shared_ptr<IADSAdapter> adapter) { m_ADSAdapter = std::move(adapter); }
+void LWADSManager::Init(std::shared_ptr<IADSAdapter> adapter) {
+  if (!m_ADSAdapter && adapter)
+    engine::StateReset::Register([] { m_ADSAdapter.reset(); }, engine::StateReset::Keep::Once);
+  m_ADSAdapter = std::move(adapter);
+}
 
 IADSAdapter* LWADSManager::Adapter() { return m_ADSAdapter.get(); }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/state/StateReset.h"
 #include "services/sdk/TBPluginListener.h"
 #include "services/sdk/TBSystem.h"
 
@@ -19,6 +20,7 @@ uint64_t m_PluginGeneration = 0;
 
 void TBPluginSDKMgr::Init(std::unique_ptr<TBSystem> system) {
   if (!system) throw std::invalid_argument("System is Null");
+  if (!m_System) engine::StateReset::Register(&TBPluginSDKMgr::Reset, engine::StateReset::Keep::Once);
   delete m_System;
   m_System = system.release();
   ++m_PluginGeneration;

@@ -64,13 +64,11 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     Frames(2);
   }
   void TearDown() override {
-    engine::Tweens::KillAll();
     testsupport::StopDirector();
     lockwise::RegisterLaunchTypes();
     eng.reset();
     engine::FsmGlobals::Get().ResetValues();
     engine::SortingLayers::Set({"Default"});
-    engine::Input::Reset();
     EngineTest::TearDown();
   }
 

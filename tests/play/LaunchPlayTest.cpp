@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "framework/audio/TBAudioManager.h"
 #include "framework/audio/TBBaseAudio.h"
 #include "framework/director/TBDirector.h"
-#include "framework/loom/Loom.h"
 #include "framework/save/SaveTestFolder.h"
 #include "lockwise/GameTypes.h"
 #include "lockwise/progress/LWUserDataManager.h"
@@ -26,10 +24,8 @@
 #include "lockwise/records/BagItemVoCfgMgr.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/TipVoCfgMgr.h"
-#include "services/ads/TBAdsManager.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/channel/ChannelInfoVoCfgMgr.h"
-#include "services/gameads/AdsUtils.h"
 #include "services/gameads/LWADSManager.h"
 #include "services/sdk/TBPluginSDKMgr.h"
 #include "support/EngineTest.h"
@@ -50,18 +46,10 @@ class LaunchPlayTest : public testsupport::EngineTest {
     Tamber::TBDirector::RegisterStartupHook();
   }
   void TearDown() override {
-    TBPluginSDK::TBAdsManager::SP()->Reset();
-    TBPluginSDK::TBPluginSDKMgr::Reset();
-    lockwise::LWADSManager::Init(nullptr);
-    lockwise::LWAnalysis::Init(nullptr);
-    lockwise::AdsUtils::SP()->Reset();
-    TBChannel::ChannelInfoVoCfgMgr::SP()->Clear();
-    Tamber::Loom::queue().Drain(std::numeric_limits<double>::infinity());
     Tamber::TBDirector::Shutdown();
     engine::Engine::ClearStartupHooks();
     eng.reset();
     engine::SortingLayers::Set({"Default"});
-    engine::Input::Reset();
     EngineTest::TearDown();
   }
 

@@ -3,35 +3,26 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <limits>
 
 #include "engine/EngineTypes.h"
 #include "engine/content/DataAssets.h"
-#include "engine/content/Prefabs.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/backend/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineSet.h"
+#include "engine/state/StateReset.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/director/TBDirector.h"
 #include "framework/events/TBEventManager.h"
-#include "framework/loom/Loom.h"
 #include "framework/schedule/TBSchedule.h"
 #include "lockwise/GameTypes.h"
 #include "play/FsmRoomScript.h"
-#include "services/ads/TBAdsManager.h"
-#include "services/analytics/LWAnalysis.h"
-#include "services/channel/ChannelInfoVoCfgMgr.h"
-#include "services/gameads/AdsUtils.h"
-#include "services/gameads/LWADSManager.h"
-#include "services/sdk/TBPluginSDKMgr.h"
 #include "services/startup/LWServiceSettings.h"
 #include "support/HeadlessDriver.h"
 
@@ -71,33 +62,17 @@ const std::vector<std::string>& SoakRun::Rooms() {
 SoakRun::SoakRun(Options options) : m_options(options) {}
 
 SoakRun::~SoakRun() {
-  engine::Tweens::KillAll();
-  TBPluginSDK::TBAdsManager::SP()->Reset();
-  TBPluginSDK::TBPluginSDKMgr::Reset();
-  lockwise::LWADSManager::Init(nullptr);
-  lockwise::LWAnalysis::Init(nullptr);
-  lockwise::AdsUtils::SP()->Reset();
-  TBChannel::ChannelInfoVoCfgMgr::SP()->Clear();
-  Tamber::Loom::queue().Drain(std::numeric_limits<double>::infinity());
   Tamber::TBDirector::Shutdown();
   engine::Engine::ClearStartupHooks();
   m_engine.reset();
   engine::SortingLayers::Set({"Default"});
-  engine::Input::Reset();
-  engine::World::Get().Reset();
-  engine::Prefabs::ClearTemplates();
-  engine::Resources::ClearCache();
-  engine::Time::SetTimeScale(1);
+  engine::StateReset::ResetAll();
 }
 
 engine::Status SoakRun::Start(const std::string& dataDir) {
+  engine::StateReset::ResetAll();
   engine::RegisterEngineTypes();
-  engine::World::Get().Reset();
-  engine::Prefabs::ClearTemplates();
-  engine::Resources::ClearCache();
   engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-  engine::Time::Reset();
-  engine::Input::Reset();
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
   ENGINE_TRY(engine::SortingLayers::LoadFromResources());

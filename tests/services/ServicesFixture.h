@@ -1,8 +1,8 @@
 #pragma once
 // Test bed of the platform services: a started director (without input,
 // audio or UI canvas) over a resource root of the test's own, a headless
-// engine, a recording dialog backend, and every services singleton back to
-// its state at process start before and after each test.
+// engine and a recording dialog backend; the engine fixture puts every
+// services singleton back to its state at process start around each test.
 
 #include <filesystem>
 #include <fstream>
@@ -89,7 +89,6 @@ class ServicesTest : public testsupport::EngineTest {
                "m_LaunchClassName": "ServicesTestLaunch" })");
     Write("Scenes/Empty.scene.json", R"({ "objects": [ { "name": "Thing" } ] })");
     engine::Resources::SetRoot(root);
-    ResetServices();
     logLines.clear();
     auto backend = std::make_unique<RecordingDialogs>();
     dialogs = backend.get();
@@ -99,12 +98,9 @@ class ServicesTest : public testsupport::EngineTest {
     Tamber::TBDirector::RegisterStartupHook();
     engine::Status started = eng->Start("Empty");
     ASSERT_TRUE(started.ok()) << started.message();
-    // The ads manager subscribes to the event manager of this run.
-    TBPluginSDK::TBAdsManager::SP()->Reset();
   }
 
   void TearDown() override {
-    ResetServices();
     Tamber::TBDialogManager::SetBackend(nullptr);
     Tamber::TBDirector::Shutdown();
     engine::Engine::ClearStartupHooks();
@@ -115,14 +111,10 @@ class ServicesTest : public testsupport::EngineTest {
     std::filesystem::remove_all(root);
   }
 
-  static void ResetServices() {
-    TBPluginSDK::TBAdsManager::SP()->Reset();
-    TBPluginSDK::TBPluginSDKMgr::Reset();
-    lockwise::LWADSManager::Init(nullptr);
-    lockwise::LWAnalysis::Init(nullptr);
-    lockwise::AdsUtils::SP()->Reset();
-    TBChannel::ChannelInfoVoCfgMgr::SP()->Clear();
-    Tamber::Loom::queue().Drain(std::numeric_limits<double>::infinity());
+  // Goes on from the state of process start, as the next test would.
+  void Restart() {
+    TearDown();
+    SetUp();
   }
 
   void Write(const std::string& rel, const std::string& text) {

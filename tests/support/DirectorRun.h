@@ -25,14 +25,11 @@ inline engine::Status StartDirector(engine::Engine& eng, const std::string& scen
   Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
   engine::Engine::ClearStartupHooks();
   Tamber::TBDirector::RegisterStartupHook();
-  engine::Status started = eng.Start(scene);
-  if (started.ok()) Tamber::TBUIMananger::SP()->ResetForTests();
-  return started;
+  return eng.Start(scene);
 }
 
 // Undoes StartDirector; the game's own launch class is not registered again.
 inline void StopDirector() {
-  if (Tamber::TBUIMananger* ui = Tamber::TBUIMananger::SP()) ui->ResetForTests();
   Tamber::TBDirector::Shutdown();
   engine::Engine::ClearStartupHooks();
   Tamber::TBLaunchRegistry::Unregister("lockwise", "Launch");

@@ -1,6 +1,7 @@
 #pragma once
-// Fixture for tests that use the engine: registered types, a clean world and
-// clocks, and the resource root of the source tree's Resources/ folder.
+// Fixture for tests that use the engine: registered types, the process state
+// of a fresh start (world, caches, clocks, input, managers) and the resource
+// root of the source tree's Resources/ folder.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/StateReset.h"
 #include "engine/time/Time.h"
 
 namespace testsupport {
@@ -16,20 +18,11 @@ namespace testsupport {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::StateReset::ResetAll();
     engine::RegisterEngineTypes();
-    engine::World::Get().Reset();
-    engine::Prefabs::ClearTemplates();
-    engine::Resources::ClearCache();
     engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
-    engine::Time::Reset();
-    engine::Input::Reset();
   }
-  void TearDown() override {
-    engine::World::Get().Reset();
-    engine::Prefabs::ClearTemplates();
-    engine::Resources::ClearCache();
-    engine::Time::SetTimeScale(1);
-  }
+  void TearDown() override { engine::StateReset::ResetAll(); }
 };
 
 }  // namespace testsupport

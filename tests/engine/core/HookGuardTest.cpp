@@ -79,7 +79,6 @@ class HookGuardTest : public testsupport::EngineTest, public ::testing::WithPara
   }
   void TearDown() override {
     Thrower::failIn.clear();
-    engine::Tweens::KillAll();
     EngineTest::TearDown();
   }
   void Frames(int n) {

@@ -63,8 +63,6 @@ void FsmTest::SetUp() {
 }
 
 void FsmTest::TearDown() {
-  engine::World::Get().Reset();
-  engine::Tweens::KillAll();
   engine::FsmGlobals::Get().ResetValues();
   EngineTest::TearDown();
 }

@@ -12,8 +12,7 @@ namespace {
 class HeadlessShotTest : public testsupport::EngineTest {
  protected:
   std::vector<uint8_t> Shoot(int frames, bool draw = true) {
-    engine::World::Get().Reset();
-    engine::Resources::ClearCache();
+    engine::StateReset::ResetAll();
     auto eng = testsupport::MakeHeadlessEngine(320, 568);
     eng->SetHeadlessDrawing(draw);
     EXPECT_TRUE(engine::SortingLayers::LoadFromResources().ok());

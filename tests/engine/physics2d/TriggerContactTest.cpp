@@ -34,7 +34,6 @@ class TriggerContactTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Physics2D::ResetContacts();
     eng = testsupport::MakeHeadlessEngine();
   }
   template <class C>

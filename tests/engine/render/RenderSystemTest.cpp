@@ -47,7 +47,7 @@ TEST_F(RenderSystemTest, RenderersDrawByOrderThenDistanceThenEnableOrder) {
   const auto sprite = Sprite::Create(Texture::FromPixels(16, 16, white));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    World::Get().Reset();
+    StateReset::ResetAll();
     auto eng = testsupport::MakeHeadlessEngine(kSize, kSize);
     eng->SetHeadlessDrawing(true);  // the test reads the screen
     GameObject* cam = GameObject::Create("Main Camera");

@@ -25,12 +25,7 @@ class TweenTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Tweens::KillAll();
     go = GameObject::Create("Mover");
-  }
-  void TearDown() override {
-    Tweens::KillAll();
-    EngineTest::TearDown();
   }
   static void Step(float dt, int times = 1) {
     for (int i = 0; i < times; ++i) TweenSystem::Advance(dt, dt);

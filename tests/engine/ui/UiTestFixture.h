@@ -15,7 +15,6 @@
 #include "engine/events/EventData.h"
 #include "engine/events/EventInterfaces.h"
 #include "engine/events/StandaloneInputModule.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
@@ -75,7 +74,6 @@ class UiTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    engine::Physics2D::ResetContacts();
     eng = testsupport::MakeHeadlessEngine(kWidth, kHeight);
     eng->SetHeadlessDrawing(true);  // the tests read the screen
     camera = MakeCamera();

@@ -84,7 +84,7 @@ struct LoadRequester {
 TEST_F(DirectorTest, LoadSceneHandleRunsOnceAtTheEndOfTheRequestFrame) {
   for (bool withHandle : {true, false}) {
     TBDirector::Shutdown();
-    engine::World::Get().Reset();
+    engine::StateReset::ResetAll();
     engine::Engine::ClearStartupHooks();
     ASSERT_TRUE(Start("CamScene").ok());
     LoadRequester r;

@@ -67,10 +67,9 @@ TEST_F(DirectorTest, UnknownLaunchClassFailsAfterTheCanvas) {
                              R"("m_AssemblyName": "elsewhere", "m_LaunchClassName": "TestLaunch")",
                              R"("m_AssemblyName": "lockwise")"}) {
     TBDirector::Shutdown();
-    engine::World::Get().Reset();
+    engine::StateReset::ResetAll();
     log.clear();
     WriteConfig(config);
-    engine::Resources::ClearCache();
     engine::Status s = TBDirector::Initialize();
     ASSERT_FALSE(s.ok()) << config;
     EXPECT_EQ(s.message(), "你没有设置游戏启动类!");

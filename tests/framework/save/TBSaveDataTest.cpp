@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/state/StateReset.h"
 #include "framework/save/SaveTestFolder.h"
 #include "framework/save/TBEncrypt.h"
 #include "framework/save/TBSaveData.h"
@@ -147,6 +148,14 @@ TEST_F(TBSaveDataTest, MovingAsideKeepsEveryFileUnderAFreshName) {
   EXPECT_EQ(*TBEncrypt::DecryptToString(folder.Bytes("UserData.tamber.broken-2"), std::string_view(kKey)),
             "third");
   EXPECT_FALSE(store.MoveAside("UserData.tamber").ok());  // nothing left to move
+}
+
+TEST_F(TBSaveDataTest, AResetStartsTheStoreAfreshWhereItIs) {
+  ASSERT_TRUE(store.WriteData("UserData.tamber", "doc").ok());
+  ASSERT_GT(store.writeCount(), 0u);
+  engine::StateReset::ResetAll();
+  EXPECT_EQ(&TBSaveData::SP(), &store);
+  EXPECT_EQ(store.writeCount(), 0u);
 }
 
 TEST_F(TBSaveDataTest, FailedWriteLeavesTheOldSaveAndNoTemporaryFile) {

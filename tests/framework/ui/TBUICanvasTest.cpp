@@ -90,7 +90,8 @@ TEST_F(UICanvasTest, AHigherOrderStacksAboveWhicheverIsShownFirst) {
     Raise(TBUIEvent::UIShow, winFirst ? 3 : 1);
     Raise(TBUIEvent::UIShow, winFirst ? 1 : 3);
     EXPECT_LT(Sibling(game), Sibling(win)) << "win panel shown first: " << winFirst;
-    TBUIMananger::SP()->ResetForTests();
+    TBUIMananger::SP()->RemoveUICtrl(1);
+    TBUIMananger::SP()->RemoveUICtrl(3);
     engine::World::Get().FlushDestroyed();
   }
 }

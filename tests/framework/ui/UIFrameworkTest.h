@@ -33,7 +33,6 @@ class UIFrameworkTest : public testsupport::EngineTest {
     Tamber::RegisterTamberTypes();
     RegisterTestTypes();
     engine::Resources::SetRoot(m_root.path());
-    engine::Resources::ClearCache();
     const engine::Status layers = engine::SortingLayers::LoadFromResources();
     ASSERT_TRUE(layers.ok()) << layers.message();
     BeforeStart();
@@ -41,10 +40,8 @@ class UIFrameworkTest : public testsupport::EngineTest {
     Tamber::TBLaunchRegistry::Register<NullLaunch>("lockwise", "Launch");
     const engine::Status started = Tamber::TBDirector::Initialize();
     ASSERT_TRUE(started.ok()) << started.message();
-    Tamber::TBUIMananger::SP()->ResetForTests();
   }
   void TearDown() override {
-    Tamber::TBUIMananger::SP()->ResetForTests();
     Tamber::TBDirector::Shutdown();
     Tamber::TBLaunchRegistry::Unregister("lockwise", "Launch");
     engine::SortingLayers::Set({"Default"});

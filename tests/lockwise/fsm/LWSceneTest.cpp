@@ -60,7 +60,6 @@ void LWSceneTest::SetUp() {
   WriteScene("LWRoom", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
       "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#203040"}]}]})");
   engine::Resources::SetRoot(m_root);
-  engine::Resources::ClearCache();
   ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
 
   m_log.Clear();
@@ -79,13 +78,11 @@ void LWSceneTest::SetUp() {
 
 void LWSceneTest::TearDown() {
   if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) events->RemoveAllEvent(this);
-  engine::Tweens::KillAll();
   testsupport::StopDirector();
   lockwise::RegisterLaunchTypes();  // the game's own launch class again
   m_engine.reset();
   engine::FsmGlobals::Get().ResetValues();
   engine::SortingLayers::Set({"Default"});
-  engine::Input::Reset();
   EngineTest::TearDown();
   std::error_code ec;
   std::filesystem::remove_all(m_root, ec);

@@ -2,7 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/state/StateReset.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/save/TBEncrypt.h"
 #include "lockwise/progress/ProgressFixture.h"
@@ -246,12 +246,12 @@ class ProgressAudioTest : public ProgressTest {
   void SetUp() override {
     ProgressTest::SetUp();
     engine::RegisterEngineTypes();
-    engine::World::Get().Reset();
+    engine::StateReset::ResetAll();
     audio = Tamber::TBAudioManager::CreateSP(engine::GameObject::Create("AudioRoot"));
   }
   void TearDown() override {
     Tamber::TBAudioManager::DestroySP();
-    engine::World::Get().Reset();
+    engine::StateReset::ResetAll();
     ProgressTest::TearDown();
   }
   Tamber::TBAudioManager* audio = nullptr;

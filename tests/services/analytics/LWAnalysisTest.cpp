@@ -5,24 +5,20 @@
 #include "services/FakeSdk.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/analytics/LWAnalysisAdpater.h"
+#include "support/EngineTest.h"
 
 namespace servicestest {
 namespace {
 
 using lockwise::LWAnalysis;
 
-class AnalysisTest : public ::testing::Test {
+class AnalysisTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
-    TBPluginSDK::TBPluginSDKMgr::Reset();
-    LWAnalysis::Init(nullptr);
+    EngineTest::SetUp();
     sdk = InstallFakeSystem();
     sdk->InitAnalysis("cfg");
     sdk->log.Clear();
-  }
-  void TearDown() override {
-    LWAnalysis::Init(nullptr);
-    TBPluginSDK::TBPluginSDKMgr::Reset();
   }
   FakeSystem* sdk = nullptr;
 };

@@ -19,17 +19,7 @@ namespace {
 
 using TBPluginSDK::TBPluginSDKMgr;
 
-class PluginSDKMgrTest : public testsupport::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    TBPluginSDKMgr::Reset();
-  }
-  void TearDown() override {
-    TBPluginSDKMgr::Reset();
-    EngineTest::TearDown();
-  }
-};
+using PluginSDKMgrTest = testsupport::EngineTest;
 
 TEST_F(PluginSDKMgrTest, InitWithoutSystemFailsWithItsMessage) {
   try {

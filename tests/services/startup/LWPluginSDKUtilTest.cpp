@@ -82,11 +82,7 @@ TEST_F(StartupTest, EachMissingConfigurationLeavesItsServiceOff) {
     bool other, analytics, ads;
   } cases[] = {{false, true, true}, {true, false, true}, {true, true, false}, {false, false, false}};
   for (const Case& c : cases) {
-    ResetServices();
-    Tamber::TBDirector::EscapeButtonMethod.Clear();
-    TBPluginSDK::TBAdsManager::SP()->Reset();
-    for (const char* n : {"TBOtherSDKCfg", "TBAnalyticsCfg", "TBADSCfg"})
-      std::filesystem::remove(root / (std::string(n) + ".bytes"));
+    Restart();
     if (c.other) WriteConfig("TBOtherSDKCfg", "o");
     if (c.analytics) WriteConfig("TBAnalyticsCfg", "a");
     if (c.ads) WriteConfig("TBADSCfg", "d");
@@ -116,9 +112,7 @@ TEST_F(StartupTest, BackKeyReachesTheSdkExitOnlyWithTheOtherSdkConfiguration) {
   Frames(1);
   EXPECT_EQ(sdk->log.Count("ExiteGame"), 1u);
 
-  ResetServices();
-  Tamber::TBDirector::EscapeButtonMethod.Clear();
-  std::filesystem::remove(root / "TBOtherSDKCfg.bytes");
+  Restart();
   sdk = Start();
   engine::Input::InjectKey(engine::KeyCode::Escape, true);
   Frames(1);

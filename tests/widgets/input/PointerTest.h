@@ -43,7 +43,6 @@ class PointerTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     Tamber::RegisterTamberTypes();
     engine::Resources::SetRoot(m_root.path());
-    engine::Resources::ClearCache();
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     m_root.Write("Scenes/PointerScene.scene.json",
                  R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
@@ -61,7 +60,6 @@ class PointerTest : public testsupport::EngineTest {
     testsupport::StopDirector();
     m_engine.reset();
     engine::SortingLayers::Set({"Default"});
-    engine::Input::Reset();
     EngineTest::TearDown();
   }
 
