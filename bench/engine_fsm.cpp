@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/fsm/Fsm.h"
+#include "engine/log/GccWarnings.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ std::unique_ptr<engine::Engine> MakeEngine() { return benchsupport::MakeHeadless
 // A machine like level content: variables, events, three states; "Run" has
 // two actions that update every frame (an int counter and a scale bound to a
 // float variable), "Hit" a one-shot action and a transition back.
+// GCC 12 false positive on inlined "..." + std::string, PR 105329.
+ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
 json Machine(int i, int count) {
   return {{"type", "Fsm"},
           {"name", "M"},
@@ -47,6 +50,9 @@ json Machine(int i, int count) {
                 {"sendEvent", "TOGGLE"},
                 {"eventTarget", {{"target", "gameObjectFsm"}, {"gameObject", {{"var", "next"}}}, {"fsmName", "M"}}}}}}}}}};
 }
+ENGINE_GCC_IGNORE_END
+// GCC 12 false positive on inlined "..." + std::string, PR 105329.
+ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
 
 json SceneOf(int count) {
   json objects = json::array();
@@ -57,6 +63,7 @@ json SceneOf(int count) {
                        {"components", {Machine(i, count)}}});
   return {{"objects", objects}};
 }
+ENGINE_GCC_IGNORE_END
 
 std::vector<engine::Fsm*> Place(const json& doc) {
   auto roots = engine::ObjectBuilder::BuildAll(doc, "bench.scene.json");

@@ -8,6 +8,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 
@@ -39,6 +40,8 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Apply(benchsupport::GrowthSizes)->Unit(benchmark::kMicrosecond);
 
+// GCC 12 false positive on inlined "..." + std::string, PR 105329.
+ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
 nlohmann::json MakeDocument(int count) {
   nlohmann::json objects = nlohmann::json::array();
   for (int i = 0; i < count; ++i) {
@@ -52,6 +55,7 @@ nlohmann::json MakeDocument(int count) {
   }
   return {{"objects", objects}};
 }
+ENGINE_GCC_IGNORE_END
 
 // Building and placing the objects of a scene file of range(0) objects
 // (parsing the text is included).
@@ -77,11 +81,14 @@ BENCHMARK(BM_LoadScene)->Apply(benchsupport::GrowthSizes)->Unit(benchmark::kMill
 void BM_InstantiateAndDestroyPrefabOf50(benchmark::State& state) {
   Setup();
   engine::World::Get().Reset();
+  // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+  ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
   nlohmann::json children = nlohmann::json::array();
   for (int i = 0; i < 49; ++i)
     children.push_back({{"id", "c" + std::to_string(i)},
                         {"name", "Part " + std::to_string(i)},
                         {"components", {{{"type", "Idle"}, {"link", {{"ref", "root"}}}}}}});
+  ENGINE_GCC_IGNORE_END
   nlohmann::json doc = {
       {"objects", {{{"id", "root"}, {"name", "Prefab"}, {"components", {{{"type", "Idle"}}}}, {"children", children}}}}};
   auto roots = engine::ObjectBuilder::BuildAll(doc, "bench.prefab.json");

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/log/GccWarnings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformSettings.h"
 #include "framework/save/TBEncrypt.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kLevels = 200;
 
+// GCC 12 false positive on inlined "..." + std::string, PR 105329.
+ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
 std::string LevelTable() {
   std::string t = "[";
   for (int i = 0; i < kLevels; ++i) {
@@ -38,6 +41,7 @@ std::string LevelTable() {
   }
   return t + "]";
 }
+ENGINE_GCC_IGNORE_END
 
 struct Bed {
   Bed() {
@@ -74,7 +78,10 @@ void BM_CoalescedSave200Levels(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     // A frame's worth of changes, then the pass.
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     for (int i = 0; i < 10; ++i) bed.manager->ChangeLevelDataTip("s" + std::to_string(1 + (n++ % kLevels)));
+    ENGINE_GCC_IGNORE_END
     bed.manager->SetAchievement(n);
     bed.schedule.Update(1.0f / 60);
   }

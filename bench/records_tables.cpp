@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/GccWarnings.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/RecordTypes.h"
@@ -29,6 +30,8 @@ std::string BagItems() {
   return t + "]";
 }
 
+// GCC 12 false positive on inlined "..." + std::string, PR 105329.
+ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
 std::string Levels() {
   std::string t = "[";
   for (int i = 0; i < kRecords; ++i) {
@@ -42,6 +45,7 @@ std::string Levels() {
   }
   return t + "]";
 }
+ENGINE_GCC_IGNORE_END
 
 template <class Table>
 void InitTable(benchmark::State& state, const std::string& text) {

@@ -75,7 +75,7 @@ void World::FinishSceneReplace(const std::string& previousName) {
   // Listeners may add or remove listeners: walk a copy.
   auto listeners = m_sceneListeners;
   for (auto& [id, fn] : listeners)
-    GuardHook({nullptr, "active-scene-changed listener"}, [&] { fn(previousName, *m_active); });
+    GuardHook({nullptr, "active-scene-changed listener"}, [&, &fn = fn] { fn(previousName, *m_active); });
 }
 
 int World::AddSceneChangedListener(SceneChangedListener listener) {

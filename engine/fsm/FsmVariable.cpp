@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/resources/Asset.h"
 
 namespace engine {
@@ -110,12 +111,15 @@ std::string FsmVariable::ToString() const {
     case FsmVarType::Float: return Number(m_float);
     case FsmVarType::Bool: return m_bool ? "true" : "false";
     case FsmVarType::String: return m_string;
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     case FsmVarType::Vector2: return "(" + Number(m_vec2.x) + ", " + Number(m_vec2.y) + ")";
     case FsmVarType::Vector3:
       return "(" + Number(m_vec3.x) + ", " + Number(m_vec3.y) + ", " + Number(m_vec3.z) + ")";
     case FsmVarType::Color:
       return "(" + Number(m_color.r) + ", " + Number(m_color.g) + ", " + Number(m_color.b) + ", " +
              Number(m_color.a) + ")";
+    ENGINE_GCC_IGNORE_END
     case FsmVarType::Object: {
       Object* o = m_object.Get();
       return o ? o->name() : "none";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/log/GccWarnings.h"
 #include "engine/reflect/AssetLookup.h"
 
 namespace engine::codec {
@@ -224,7 +225,10 @@ Status LoadEnum(std::type_index type, int& v, const Json& j, LoadContext& ctx) {
     if (info->ValueOf(j.get<std::string>(), v)) return Status::Ok();
     std::string names;
     for (const auto& [n, x] : info->values) names += (names.empty() ? "" : ", ") + n;
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     return ctx.Fail("\"" + j.get<std::string>() + "\" is not one of " + names);
+    ENGINE_GCC_IGNORE_END
   }
   return Expected(ctx, "an enum name or number", j);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/RectTransform.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -236,7 +237,10 @@ void Image::FilledMesh(VertexHelper& mesh, const Rect& rect) const {
     if (d < 0) d += 360;
     if (d > 0 && d < std::fabs(sweep)) found[nf++] = d;
   }
+  // GCC 12 follows std::sort's long-range path into a four-element array.
+  ENGINE_GCC_IGNORE_BEGIN("-Warray-bounds")
   std::sort(found, found + nf);
+  ENGINE_GCC_IGNORE_END
   for (int i = 0; i < nf; ++i) stops[n++] = start + (m_fillClockwise ? -found[i] : found[i]);
   stops[n++] = start + sweep;
 

@@ -62,7 +62,7 @@ void EncryptBlock(Words v, size_t n, const uint32_t key[4]) {
       v.Set(p++, z);
       x = y;
     };
-    for (; p + 4 <= n;) {
+    while (p + 4 <= n) {
       step(k0);
       step(k1);
       step(k2);
@@ -93,7 +93,7 @@ void DecryptBlock(Words v, size_t n, const uint32_t key[4]) {
     // Down to a position of the form 4m + 3, then four at a time while all
     // four stay above 0.
     while (p > 0 && (p & 3) != 3) step(k[(p & 3) ^ e]);
-    for (; p >= 7;) {
+    while (p >= 7) {
       step(k3);
       step(k2);
       step(k1);

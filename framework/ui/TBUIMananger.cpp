@@ -28,8 +28,8 @@ void TBUIMananger::RegisterHandlers() {
       {TBUIEvent::UIDestoryAll, &TBUIMananger::onDestoryAll},
       {TBUIEvent::UIUserData, &TBUIMananger::onUserData},
   };
-  for (const auto& [tag, fn] : handlers)
-    events->AddEvent(tag, [this, fn](const std::string& t, const TBEventArgs& a) { (this->*fn)(t, a); },
+  for (const auto& [tag, handler] : handlers)
+    events->AddEvent(tag, [this, fn = handler](const std::string& t, const TBEventArgs& a) { (this->*fn)(t, a); },
                      this);
 }
 

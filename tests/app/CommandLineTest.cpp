@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/Boot.h"
+#include "engine/log/GccWarnings.h"
 
 namespace lockwise::app {
 namespace {
@@ -15,7 +16,10 @@ using Args = std::vector<std::string>;
 
 std::string Joined(const Args& args) {
   std::string s;
+  // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+  ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
   for (const std::string& a : args) s += (s.empty() ? "" : " ") + ("[" + a + "]");
+  ENGINE_GCC_IGNORE_END
   return s.empty() ? "(none)" : s;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 
@@ -22,6 +23,8 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
 }
+// GCC 12 false positive on short inlined std::vector inserts, PR 106199.
+ENGINE_GCC_IGNORE_BEGIN("-Wstringop-overflow")
 void Tag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
 
 // A PCM WAV file with an optional extra chunk before the data.
@@ -52,6 +55,7 @@ std::vector<uint8_t> Wav(int channels, int rate, int bits, int frames, uint16_t 
   std::memcpy(&b[4], &riff, 4);
   return b;
 }
+ENGINE_GCC_IGNORE_END
 
 TEST(AudioFormat, WavLengthFromFormatAndDataChunks) {
   struct Case {

@@ -3,6 +3,7 @@
 
 #include "engine/events/EventSystem.h"
 #include "engine/events/Physics2DRaycaster.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -178,7 +179,10 @@ TEST_F(PointerEventsTest, ColliderHitsSortBySortingOrderOfTheirRenderers) {
 TEST_F(PointerEventsTest, PhysicsRaycasterHonoursMaxIntersections) {
   auto* caster = camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
   for (int i = 0; i < 5; ++i) {
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     engine::GameObject* go = engine::GameObject::Create("c" + std::to_string(i));
+    ENGINE_GCC_IGNORE_END
     go->transform()->SetPosition({0, 0, static_cast<float>(i)});
     go->AddComponent<engine::BoxCollider2D>();
   }

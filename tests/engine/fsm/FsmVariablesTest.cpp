@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/actions/IntAdd.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/reflect/TypeInfo.h"
 #include "nlohmann/json.hpp"
 
@@ -108,7 +109,10 @@ TEST_F(FsmVariablesTest, AssignConvertsBetweenCompatibleTypesOnly) {
   v3.SetVector3({1, 2, 3});
   EXPECT_TRUE(v2.AssignFrom(v3));
   EXPECT_EQ(v2.GetVector2(), (engine::Vec2{1, 2}));
+  // GCC 12 false positive on an inlined std::string assign, PR 105329.
+  ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
   s.SetString("x");
+  ENGINE_GCC_IGNORE_END
   EXPECT_FALSE(i.AssignFrom(s));
   EXPECT_EQ(i.GetInt(), 3);
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/engine/java/JvmTest.h"
 #include "support/HeadlessEngine.h"
@@ -103,8 +104,11 @@ TEST_F(PluginSdkDoubleTest, CallbacksArriveFromAJavaThread) {
   const auto note = [&](const ProxyCall& c) {
     std::lock_guard lock(mutex);
     std::string line = c.method();
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     for (std::size_t i = 0; i < c.size(); ++i)
       line += " " + (std::holds_alternative<double>(c.arg(i)) ? std::to_string(c.Float(i)) : c.String(i));
+    ENGINE_GCC_IGNORE_END
     seen.push_back(line);
     onMainThread = onMainThread || engine::java::IsBridgeMainThread();
   };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/log/GccWarnings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
@@ -81,7 +82,10 @@ TEST_F(ResourceStore, LinksLeadingOutOfTheRootAreNotFollowed) {
   for (const char* path : {"Texts/secret", "Out/secret"}) {
     Result<std::string> r = Resources::ReadText(path, txt);
     ASSERT_FALSE(r.ok()) << path;
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     EXPECT_NE(r.message().find("\"" + std::string(path) + "\""), std::string::npos) << r.message();
+    ENGINE_GCC_IGNORE_END
     EXPECT_NE(r.message().find("links outside the resource root"), std::string::npos) << r.message();
     EXPECT_FALSE(Resources::Exists(path, txt)) << path;
   }

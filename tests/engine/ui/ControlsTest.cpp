@@ -2,6 +2,7 @@
 // touches through the event system.
 
 #include "engine/events/EventSystem.h"
+#include "engine/log/GccWarnings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -117,7 +118,10 @@ TEST_F(ControlsTest, TogglesInAGroupTurnEachOtherOff) {
   auto* group = canvas->gameObject()->AddComponent<engine::ToggleGroup>();
   std::vector<engine::Toggle*> t;
   for (int i = 0; i < 3; ++i) {
+    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
     engine::Image* img = MakeImage(canvas->gameObject(), "T" + std::to_string(i), {10.0f + 60 * i, 10, 50, 50});
+    ENGINE_GCC_IGNORE_END
     auto* toggle = img->gameObject()->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
     t.push_back(toggle);
