@@ -1,0 +1,46 @@
+// State machines: the input is one "Fsm" component as it stands in a scene
+// file, put on an object of its own. A machine that loads runs: it enters
+// its start state, then gets each event it declares, a frame apart.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ObjectBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/fsm/Fsm.h"
+#include "engine/resources/JsonParse.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::Prepare();
+  engine::Result<nlohmann::json> fsm = engine::ParseJson(fuzzsupport::AsText(data, size), "fuzz.fsm");
+  if (!fsm.ok()) return 0;
+  nlohmann::json scene = {{"objects", {{{"name", "Box"}, {"components", {std::move(*fsm)}}}}}};
+  auto roots = engine::ObjectBuilder::BuildAll(scene, "Scenes/Fuzz.scene.json");
+  if (roots.ok()) {
+    // Handles: a machine may destroy its own object on the way.
+    std::vector<engine::Ref<engine::Fsm>> machines;
+    for (auto& root : *roots) {
+      for (engine::Fsm* machine : root->GetComponentsInChildren<engine::Fsm>(true))
+        machines.emplace_back(machine);
+      engine::World::Get().AddRoot(std::move(root));
+    }
+    fuzzsupport::RunFrames(2);
+    for (const engine::Ref<engine::Fsm>& machine : machines) {
+      const std::vector<std::string> events = machine ? machine->m_events : std::vector<std::string>{};
+      for (const std::string& event : events) {
+        if (!machine) break;
+        machine->SendEvent(event);
+        fuzzsupport::RunFrames(1);
+      }
+    }
+  }
+  fuzzsupport::ForgetLoaded();
+  return 0;
+}
