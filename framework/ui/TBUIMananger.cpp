@@ -29,8 +29,9 @@ void TBUIMananger::RegisterHandlers() {
       {TBUIEvent::UIUserData, &TBUIMananger::onUserData},
   };
   for (const auto& [tag, fn] : handlers)
-    events->AddEvent(tag, [this, fn](const std::string& t, const TBEventArgs& a) { (this->*fn)(t, a); },
-                     this);
+    events->AddEvent(
+        tag, [this, handler = fn](const std::string& t, const TBEventArgs& a) { (this->*handler)(t, a); },
+        this);
 }
 
 void TBUIMananger::ResetForTests() {
