@@ -1,7 +1,7 @@
 // Replays every fuzz target's corpus (fuzz/corpus/<target>/) and every input
 // that ever made it fail (fuzz/crashes/<target>/) through its entry point.
 // A crash, a sanitizer report or a broken invariant ends the process, which
-// fails the test; the line before it names the input.
+// fails the test; the "replaying" line before it names the input.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ std::vector<uint8_t> ReadAll(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzReplay, CorpusAndCrashInputsRunCleanly) {
@@ -61,7 +65,13 @@ TEST_P(FuzzReplay, CorpusAndCrashInputsRunCleanly) {
   for (const fs::path& input : inputs) {
     std::fprintf(stderr, "replaying %s\n", input.c_str());
     const std::vector<uint8_t> bytes = ReadAll(input);
-    EXPECT_EQ(target.entry(bytes.data(), bytes.size()), 0) << input;
+    // An exception that escapes is a crash under libFuzzer; here it fails
+    // the input and the others still run.
+    try {
+      EXPECT_EQ(target.entry(bytes.data(), bytes.size()), 0) << input;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << input << ": exception: " << e.what();
+    }
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 class GameObject;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 
 namespace Tamber {
