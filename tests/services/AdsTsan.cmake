@@ -30,5 +30,4 @@ target_compile_options(ads_tsan_tests PRIVATE -fsanitize=thread -g -O1)
 target_link_options(ads_tsan_tests PRIVATE -fsanitize=thread)
 target_link_libraries(ads_tsan_tests PRIVATE game GTest::gtest GTest::gmock)
 gtest_discover_tests(ads_tsan_tests TEST_PREFIX "tsan." DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT
-  "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;TSAN_OPTIONS=halt_on_error=1:exitcode=66:second_deadlock_stack=1")
+  PROPERTIES ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:exitcode=66:second_deadlock_stack=1")
