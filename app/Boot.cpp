@@ -38,6 +38,7 @@ std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
       out.frames = n;
     } else if (a == "--scene") {
       if (auto e = value(out.scene); !e.empty()) return e;
+      if (out.scene.empty()) return "--scene needs a scene name, got \"\"";
     } else if (a == "--out") {
       if (auto e = value(out.out); !e.empty()) return e;
     } else if (a == "--resources") {

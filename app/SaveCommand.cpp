@@ -2,6 +2,7 @@
 // lockwise save encode <json-file> --out <file> [--key K] [--raw]
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,7 @@ int Fail(const std::string& message, int code) {
   return code;
 }
 
-}  // namespace
-
-int RunSave(const std::vector<std::string>& args) {
+int RunSaveMode(const std::vector<std::string>& args) {
   if (args.empty()) return Fail(std::string("give decode or encode\n") + kUsage, 2);
   const std::string& mode = args[0];
   std::string key = engine::PlatformSettings{}.packageId;
@@ -66,6 +65,18 @@ int RunSave(const std::vector<std::string>& args) {
     return 0;
   }
   return Fail("unknown mode \"" + mode + "\"\n" + kUsage, 2);
+}
+
+}  // namespace
+
+int RunSave(const std::vector<std::string>& args) {
+  // A tool run on arbitrary files ends with a message, never an abort (a
+  // file too large for memory included).
+  try {
+    return RunSaveMode(args);
+  } catch (const std::exception& e) {
+    return Fail(e.what(), 1);
+  }
 }
 
 }  // namespace lockwise::app

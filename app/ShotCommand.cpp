@@ -12,6 +12,7 @@ int RunShot(const std::vector<std::string>& args) {
   std::vector<std::string> positional;
   std::string e = ParseRunArgs(args, run, positional);
   if (e.empty() && positional.size() != 1) e = "give exactly one scene name";
+  if (e.empty() && positional[0].empty()) e = "the scene name is empty";
   if (e.empty() && run.out.empty()) e = "--out file.png is required";
   if (!e.empty()) {
     std::fprintf(stderr, "lockwise shot: %s\n", e.c_str());

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <any>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,50 @@ void BM_SigcEmit(benchmark::State& state) {
   benchmark::DoNotOptimize(listeners.front().hits);
 }
 BENCHMARK(BM_SigcEmit)->Arg(1)->Arg(10)->Arg(100);
+
+double ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Both buses deliver the same event to the same handlers in alternating
+// batches, each timed in thread CPU time, so one run yields both figures and
+// their ratio (event manager time / libsigc++ time). allocs/delivery counts
+// the event manager's batches only.
+void BM_ExecuteEventVsSigc(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  constexpr int kBatch = 1000;
+  Tamber::TBEventManager mgr;
+  sigc::signal<void(const std::string&, const TBEventArgs&)> signal;
+  std::vector<Listener> listeners(static_cast<size_t>(n));
+  for (Listener& l : listeners) {
+    mgr.AddEvent("LevelWin", [&l](const std::string& t, const TBEventArgs& a) { l.On(t, a); }, &l);
+    signal.connect(sigc::mem_fun(l, &Listener::On));
+  }
+  const std::string tag = "LevelWin";
+  const TBEventArgs args{std::any(3), std::any(std::string("s1"))};
+  double tamberNs = 0, sigcNs = 0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = benchsupport::g_allocations.load();
+    const double t0 = ThreadCpuNs();
+    for (int i = 0; i < kBatch; ++i) mgr.ExecuteEvent("LevelWin", args);
+    const double t1 = ThreadCpuNs();
+    allocations += benchsupport::g_allocations.load() - before;
+    for (int i = 0; i < kBatch; ++i) signal.emit(tag, args);
+    const double t2 = ThreadCpuNs();
+    tamberNs += t1 - t0;
+    sigcNs += t2 - t1;
+  }
+  const double deliveries = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["tamber_ns"] = tamberNs / deliveries;
+  state.counters["sigc_ns"] = sigcNs / deliveries;
+  state.counters["ratio"] = sigcNs > 0 ? tamberNs / sigcNs : 0;
+  state.counters["allocs/delivery"] = static_cast<double>(allocations) / deliveries;
+  benchmark::DoNotOptimize(listeners.front().hits);
+}
+BENCHMARK(BM_ExecuteEventVsSigc)->Arg(10);
 #endif
 
 // 100 targets each drop and re-take a tag, then the tick applies the removals.

@@ -5,9 +5,11 @@
 #include "engine/events/EventTypes.h"
 #include "engine/fsm/FsmTypes.h"
 #include "engine/physics2d/Physics2DTypes.h"
+#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ResourceLoaders.h"
@@ -16,6 +18,21 @@
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
+namespace {
+
+// A layer the project does not declare draws in "Default": legal, but never what was meant.
+Status CheckSortingLayer(const std::string& name, LoadContext& ctx) {
+  if (!SortingLayers::Has(name))
+    ctx.Warn("unknown sorting layer \"" + name + "\" (drawn in \"Default\")");
+  return Status::Ok();
+}
+
+Status CheckOrthographicSize(const float& size, LoadContext& ctx) {
+  if (!(size > 0)) return ctx.Fail("must be greater than 0");
+  return Status::Ok();
+}
+
+}  // namespace
 
 void RegisterEngineTypes() {
   static bool done = false;
@@ -33,7 +50,7 @@ void RegisterEngineTypes() {
                                                         {"Nothing", Camera::ClearFlags::Nothing}});
   RegisterComponent<Camera>("Camera")
       .Field("orthographic", &Camera::m_orthographic)
-      .Field("orthographicSize", &Camera::m_orthographicSize)
+      .Field("orthographicSize", &Camera::m_orthographicSize, CheckOrthographicSize)
       .Field("nearClipPlane", &Camera::m_nearClipPlane)
       .Field("farClipPlane", &Camera::m_farClipPlane)
       .Field("depth", &Camera::m_depth)
@@ -41,7 +58,7 @@ void RegisterEngineTypes() {
       .Field("clearFlags", &Camera::m_clearFlags);
 
   RegisterComponent<Renderer>("Renderer")
-      .Field("sortingLayer", &Renderer::m_sortingLayerName)
+      .Field("sortingLayer", &Renderer::m_sortingLayerName, CheckSortingLayer)
       .Field("sortingOrder", &Renderer::m_sortingOrder)
       .Field("material", &Renderer::m_material);
   RegisterComponent<SpriteRenderer, Renderer>("SpriteRenderer")

@@ -1,7 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/reflect/Codec.h"
 #include "engine/render/Sprite.h"
@@ -32,8 +31,8 @@ std::string LastPart(std::string_view path) {
 
 Status ReadNumber(const Json& j, float& out, LoadContext& ctx, const char* what) {
   if (!j.is_number()) return ctx.Fail(std::string(what) + " must be a number");
-  out = j.get<float>();
-  if (!std::isfinite(out)) return ctx.Fail(std::string(what) + " must be finite");
+  if (Status s = codec::LoadFloat(out, j, ctx); !s.ok())
+    return Status::Error(s.message() + " (" + what + ")");
   return Status::Ok();
 }
 
@@ -144,8 +143,8 @@ Status ReadEvent(const Json& j, AnimEvent& e, LoadContext& ctx) {
     const Json& a = j["arg"];
     if (a.is_string()) e.arg = a.get<std::string>();
     else if (a.is_boolean()) e.arg = a.get<bool>();
-    else if (a.is_number_integer()) e.arg = a.get<int>();
-    else if (a.is_number()) e.arg = a.get<float>();
+    else if (a.is_number_integer()) ENGINE_TRY(codec::LoadInt(e.arg.emplace<int>(), a, ctx));
+    else if (a.is_number()) ENGINE_TRY(codec::LoadFloat(e.arg.emplace<float>(), a, ctx));
     else return ctx.Fail("an event \"arg\" must be a string, a bool or a number");
   }
   return Status::Ok();

@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -284,7 +285,10 @@ void Animator::InvokeOnComponents(GameObject& target, const AnimEvent& e) {
   const bool typed = e.function.find('.') != std::string::npos;
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].Get();
-    if (c && TypeRegistry::Get().Invoke(*c, e.function, e.arg) && typed) break;
+    if (!c) continue;
+    bool handled = true;  // one that threw had the method
+    GuardHook({c, e.function}, [&] { handled = TypeRegistry::Get().Invoke(*c, e.function, e.arg); });
+    if (handled && typed) break;
   }
 }
 

@@ -1,8 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <cmath>
-
 #include "engine/animation/AnimationClip.h"
+#include "engine/reflect/Codec.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
@@ -41,9 +40,8 @@ Status ReadState(const Json& j, AnimatorState& s, LoadContext& ctx) {
   if (!loaded) return ctx.Fail(loaded.message());
   s.clip = *loaded;
   if (j.contains("speed")) {
-    if (!j["speed"].is_number() || !std::isfinite(j["speed"].get<float>()))
-      return ctx.Fail("\"speed\" must be a number");
-    s.speed = j["speed"].get<float>();
+    if (!j["speed"].is_number()) return ctx.Fail("\"speed\" must be a number");
+    ENGINE_TRY(codec::LoadFloat(s.speed, j["speed"], ctx));
   }
   ENGINE_TRY(ReadString(j, "next", s.next, ctx));
   ctx.fieldName.clear();

@@ -1,5 +1,7 @@
 #include "engine/content/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Prefabs.h"
@@ -19,6 +21,16 @@ constexpr std::string_view kObjectKeys[] = {"id",    "name",     "tag",        "
                                             "rect",  "components", "children", "hidden"};
 constexpr std::string_view kPrefabKeys[] = {"prefab", "set"};
 
+// Deeper trees are refused: every walk over a tree recurses once per level.
+constexpr int kMaxDepth = 100;
+
+// Levels below `go`, itself included.
+int Height(const GameObject& go) {
+  int below = 0;
+  for (size_t i = 0; i < go.childCount(); ++i) below = std::max(below, Height(*go.GetChild(i)));
+  return below + 1;
+}
+
 bool IsKnownKey(std::string_view key, bool prefab) {
   for (auto k : kObjectKeys)
     if (k == key) return true;
@@ -32,7 +44,9 @@ class Builder {
  public:
   explicit Builder(LoadContext& ctx) : m_ctx(ctx) {}
 
-  Result<std::unique_ptr<GameObject>> Build(const Json& j) {
+  // `depth` counts the levels above this entry.
+  Result<std::unique_ptr<GameObject>> Build(const Json& j, int depth = 0) {
+    if (depth >= kMaxDepth) return NestingError();
     if (!j.is_object()) return m_ctx.Fail("an object entry must be a JSON object");
     m_ctx.objectName = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
                                                                    : std::string("?");
@@ -46,8 +60,9 @@ class Builder {
       if (!j["prefab"].is_string()) return m_ctx.Fail("\"prefab\" must be a resource path");
       Result<const GameObject*> tpl = Prefabs::Template(j["prefab"].get<std::string>());
       if (!tpl.ok()) return m_ctx.Fail(tpl.message());
+      if (!j.contains("name")) m_ctx.objectName = (*tpl)->name();
+      if (depth + Height(**tpl) > kMaxDepth) return NestingError();
       go = CloneDetached(**tpl);
-      if (!j.contains("name")) m_ctx.objectName = go->name();
     } else {
       if (!j.contains("name") || !j["name"].is_string()) return m_ctx.Fail("missing \"name\"");
       go = GameObject::CreateDetached(j["name"].get<std::string>(), j.contains("rect"));
@@ -69,7 +84,7 @@ class Builder {
     if (auto ch = j.find("children"); ch != j.end()) {
       if (!ch->is_array()) return m_ctx.Fail("\"children\" must be an array");
       for (const Json& cj : *ch) {
-        Result<std::unique_ptr<GameObject>> child = Build(cj);
+        Result<std::unique_ptr<GameObject>> child = Build(cj, depth + 1);
         if (!child.ok()) return child.status();
         go->AdoptChild(std::move(*child));
       }
@@ -78,6 +93,10 @@ class Builder {
   }
 
  private:
+  Status NestingError() const {
+    return m_ctx.Fail("objects nested more than " + std::to_string(kMaxDepth) + " levels deep");
+  }
+
   Status ApplyCommon(GameObject& go, const Json& j) {
     LoadContext& ctx = m_ctx;
     auto field = [&](const char* name) { ctx.fieldName = name; };
@@ -99,9 +118,9 @@ class Builder {
     }
     if (auto v = j.find("layer"); v != j.end()) {
       field("layer");
-      long long layer = 0;
-      ENGINE_TRY(codec::LoadInt64(layer, *v, ctx));
-      go.SetLayer(static_cast<int>(layer));
+      int layer = 0;
+      ENGINE_TRY(codec::LoadInt(layer, *v, ctx));
+      go.SetLayer(layer);
     }
     if (auto v = j.find("active"); v != j.end()) {
       field("active");
@@ -132,7 +151,7 @@ class Builder {
       field("rotation");
       Vec3 e = t.localEulerAngles();
       if (v->is_number())
-        e.z = v->get<float>();
+        ENGINE_TRY(codec::LoadFloat(e.z, *v, ctx));
       else
         ENGINE_TRY(codec::LoadVec3(e, *v, ctx));
       t.SetLocalEulerAngles(e);
@@ -141,7 +160,8 @@ class Builder {
       field("scale");
       Vec3 s = t.localScale();
       if (v->is_number()) {
-        const float f = v->get<float>();
+        float f = 1;
+        ENGINE_TRY(codec::LoadFloat(f, *v, ctx));
         s = {f, f, 1};
       } else {
         Vec3 in{s.x, s.y, s.z};

@@ -1,8 +1,10 @@
 #include "engine/content/Prefabs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/content/ObjectBuilder.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,20 @@ std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& Templates() {
   return templates;
 }
 
+// Prefabs whose templates are being built on this thread, outermost first.
+thread_local std::vector<std::string> t_building;
+// Each prefab inside a prefab's template recurses through its own build.
+constexpr size_t kMaxPrefabNesting = 32;
+
+// "Prefabs/A -> Prefabs/B -> Prefabs/A" when `path` is already being built.
+std::string CycleThrough(std::string_view path) {
+  auto first = std::find(t_building.begin(), t_building.end(), path);
+  if (first == t_building.end()) return {};
+  std::string chain;
+  for (auto it = first; it != t_building.end(); ++it) chain += *it + " -> ";
+  return chain + std::string(path);
+}
+
 // Creates the copies of objects and components and records source -> copy.
 std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map,
                                           std::vector<std::pair<const Component*, Component*>>& comps) {
@@ -28,6 +44,7 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map,
   auto copy = GameObject::CreateDetached(src.name(), srcRect != nullptr);
   copy->SetTag(src.tag());
   copy->SetLayer(src.layer());
+  copy->SetContentId(src.contentId());
   copy->SetHideFlags(src.hideFlags());
   if (!src.activeSelf()) copy->SetActive(false);
   if (srcRect)
@@ -91,8 +108,16 @@ Result<const GameObject*> Prefabs::Template(std::string_view path) {
   if (auto it = templates.find(path); it != templates.end()) return it->second.get();
   Result<std::shared_ptr<PrefabAsset>> asset = Resources::TryLoad<PrefabAsset>(path);
   if (!asset.ok()) return asset.status();
+  if (std::string cycle = CycleThrough(path); !cycle.empty())
+    return Status::Error((*asset)->fileName() + ": the prefab contains itself (" + cycle + ")");
+  if (t_building.size() >= kMaxPrefabNesting) {
+    return Status::Error((*asset)->fileName() + ": prefabs nested more than " +
+                         std::to_string(kMaxPrefabNesting) + " deep");
+  }
+  t_building.emplace_back(path);
   Result<std::vector<std::unique_ptr<GameObject>>> roots =
       ObjectBuilder::BuildAll((*asset)->document(), (*asset)->fileName());
+  t_building.pop_back();
   if (!roots.ok()) return roots.status();
   if (roots->size() != 1)
     return Status::Error((*asset)->fileName() + ": a prefab holds exactly one root object");

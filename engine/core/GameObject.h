@@ -37,6 +37,10 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view tag) const { return m_tag == tag; }
   int layer() const { return m_layer; }
   void SetLayer(int layer) { m_layer = layer; }
+  // The "id" content declared for the object (empty if none); references to
+  // it are written back with this id.
+  const std::string& contentId() const { return m_contentId; }
+  void SetContentId(std::string id) { m_contentId = std::move(id); }
 
   bool activeSelf() const { return m_activeSelf; }
   bool activeInHierarchy() const { return m_activeInHierarchy; }
@@ -107,6 +111,7 @@ class GameObject final : public Object {
   }
 
   std::string m_tag = "Untagged";
+  std::string m_contentId;
   Transform* m_transform = nullptr;
   GameObject* m_parent = nullptr;
   Scene* m_scene = nullptr;  // set on roots only

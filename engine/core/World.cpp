@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/RoutineSet.h"
@@ -61,7 +62,8 @@ Scene* World::BeginSceneReplace(std::string name) {
 void World::FinishSceneReplace(const std::string& previousName) {
   // Listeners may add or remove listeners: walk a copy.
   auto listeners = m_sceneListeners;
-  for (auto& [id, fn] : listeners) fn(previousName, *m_active);
+  for (auto& [id, fn] : listeners)
+    GuardHook({nullptr, "active-scene-changed listener"}, [&] { fn(previousName, *m_active); });
 }
 
 int World::AddSceneChangedListener(SceneChangedListener listener) {
@@ -127,7 +129,7 @@ void World::RefreshComponent(Component& c) {
   Ref<Component> self(&c);
   if (go.m_activeInHierarchy && !c.m_awoken) {
     c.m_awoken = true;
-    c.Awake();
+    GuardHook({&c, "Awake"}, [&] { c.Awake(); });
     if (!self) return;
   }
   const bool want = go.m_activeInHierarchy && c.m_enabled && !c.m_destroyRequested;
@@ -151,13 +153,13 @@ void World::Activate(Component& c) {
                                });
     m_live.insert(it, &c);
   }
-  c.OnEnable();
+  GuardHook({&c, "OnEnable"}, [&] { c.OnEnable(); });
 }
 
 void World::Deactivate(Component& c) {
   c.m_hooksEnabled = false;
   RemoveFromLists(c);
-  c.OnDisable();
+  GuardHook({&c, "OnDisable"}, [&] { c.OnDisable(); });
 }
 
 void World::RemoveFromLists(Component& c) {
@@ -201,7 +203,7 @@ void World::RunStarts() {
       Component* c = ref.Get();
       if (!c || c->m_started || !c->m_hooksEnabled) continue;
       c->m_started = true;
-      c->Start();
+      GuardHook({c, "Start"}, [c] { c->Start(); });
     }
     m_startBatch.clear();
   }
@@ -212,7 +214,7 @@ void World::RunUpdates() {
   m_walking = true;
   for (size_t i = 0; i < m_live.size(); ++i) {
     Component* c = m_live[i];
-    if (c && c->m_started) c->Update();
+    if (c && c->m_started) GuardHook({c, "Update"}, [c] { c->Update(); });
   }
   m_walking = false;
   MergePending();
@@ -223,20 +225,24 @@ void World::RunLateUpdates() {
   m_walking = true;
   for (size_t i = 0; i < m_live.size(); ++i) {
     Component* c = m_live[i];
-    if (c && c->m_started) c->LateUpdate();
+    if (c && c->m_started) GuardHook({c, "LateUpdate"}, [c] { c->LateUpdate(); });
   }
   m_walking = false;
   MergePending();
 }
 
 void World::NotifyPause(bool paused) {
-  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachLive([paused](Component& c) {
+    GuardHook({&c, "OnApplicationPause"}, [&] { c.OnApplicationPause(paused); });
+  });
 }
 void World::NotifyFocus(bool focused) {
-  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachLive([focused](Component& c) {
+    GuardHook({&c, "OnApplicationFocus"}, [&] { c.OnApplicationFocus(focused); });
+  });
 }
 void World::NotifyQuit() {
-  ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+  ForEachLive([](Component& c) { GuardHook({&c, "OnApplicationQuit"}, [&] { c.OnApplicationQuit(); }); });
 }
 
 void World::ForEachLive(const std::function<void(Component&)>& fn) {
@@ -293,7 +299,7 @@ void World::CallDestroyHooks(GameObject& go) {
     RemoveFromLists(c);
     if (c.m_awoken) {
       c.m_awoken = false;
-      c.OnDestroy();
+      GuardHook({&c, "OnDestroy"}, [&] { c.OnDestroy(); });
     }
   }
   if (!self) return;
@@ -330,7 +336,7 @@ void World::DestroyComponentNow(Component& c) {
   RemoveFromLists(c);
   if (self && c.m_awoken) {
     c.m_awoken = false;
-    c.OnDestroy();
+    GuardHook({&c, "OnDestroy"}, [&] { c.OnDestroy(); });
   }
   if (!self) return;
   auto it = std::find_if(go.m_components.begin(), go.m_components.end(),

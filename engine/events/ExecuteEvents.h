@@ -8,13 +8,15 @@
 //
 // Only components that are active and enabled receive events. Handlers are
 // collected before any is called, so a handler may add or remove components
-// (or destroy them: a destroyed one is skipped). Collection uses pooled
-// lists: no heap allocation once the pool is warm.
+// (or destroy them: a destroyed one is skipped); one that throws is reported
+// and the others still run. Collection uses pooled lists: no heap allocation
+// once the pool is warm.
 
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -33,7 +35,8 @@ class ExecuteEvents {
     Scratch scratch;
     Collect(*target, &IsA<H>, scratch.list);
     for (const Ref<Component>& ref : scratch.list)
-      if (Component* c = ref.Get()) (dynamic_cast<H*>(c)->*fn)(data);
+      if (Component* c = ref.Get())
+        GuardHook({c, {}, &typeid(H)}, [&] { (dynamic_cast<H*>(c)->*fn)(data); });
     return !scratch.list.empty();
   }
 

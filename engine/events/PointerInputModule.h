@@ -58,6 +58,12 @@ class PointerInputModule : public BaseInputModule {
   // The record of `id`; creates one when `create`. Returns true if created.
   bool GetPointerData(int id, PointerEventData*& data, bool create);
   void RemovePointerData(PointerEventData* data);
+  // Removes the record of every pointer id for which `drop(id)` is true.
+  template <class Pred>
+  void RemovePointerDataIf(Pred drop) {
+    for (size_t i = m_pointerData.size(); i-- > 0;)
+      if (drop(m_pointerData[i].first)) RemovePointerData(m_pointerData[i].second.get());
+  }
   // Discards every record (the next press of any pointer starts afresh).
   void ClearPointerData();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/FsmLog.h"
 
@@ -144,7 +145,7 @@ void Fsm::Prepare() {
     for (auto& action : st->m_actions)
       if (!action->m_awoken) {
         action->m_awoken = true;
-        action->Awake();
+        GuardHook({this, "Awake", &typeid(*action)}, [&] { action->Awake(); });
       }
 }
 
@@ -197,7 +198,7 @@ void Fsm::Update() {
   FsmState& st = *m_states.states[static_cast<size_t>(m_active)];
   for (size_t i = 0; i < st.m_actions.size(); ++i) {
     FsmStateAction& a = *st.m_actions[i];
-    if (!a.m_finished) a.OnUpdate();
+    if (!a.m_finished) GuardHook({this, "OnUpdate", &typeid(a)}, [&] { a.OnUpdate(); });
   }
   CheckFinished();
 }

@@ -1,6 +1,7 @@
 // Event delivery, the queue of a busy machine, state changes and delayed events.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmLog.h"
 #include "engine/time/Time.h"
@@ -107,14 +108,20 @@ void Fsm::EnterState(int index) {
   m_finishedSent = false;
   FsmState& st = *m_states.states[static_cast<size_t>(index)];
   for (auto& a : st.m_actions) a->m_finished = false;
-  for (size_t i = 0; i < st.m_actions.size(); ++i) st.m_actions[i]->OnEnter();
+  for (size_t i = 0; i < st.m_actions.size(); ++i) {
+    FsmStateAction& a = *st.m_actions[i];
+    GuardHook({this, "OnEnter", &typeid(a)}, [&] { a.OnEnter(); });
+  }
   CheckFinished();
 }
 
 void Fsm::ExitActive() {
   if (m_active < 0) return;
   FsmState& st = *m_states.states[static_cast<size_t>(m_active)];
-  for (size_t i = 0; i < st.m_actions.size(); ++i) st.m_actions[i]->OnExit();
+  for (size_t i = 0; i < st.m_actions.size(); ++i) {
+    FsmStateAction& a = *st.m_actions[i];
+    GuardHook({this, "OnExit", &typeid(a)}, [&] { a.OnExit(); });
+  }
 }
 
 void Fsm::Transition(int index) {
@@ -128,7 +135,8 @@ void Fsm::HandleEvent(FsmEventId event) {
   bool consumed = false;
   for (size_t i = 0; i < st.m_actions.size(); ++i) {
     FsmStateAction& a = *st.m_actions[i];
-    if (!a.m_finished && a.OnEvent(event)) consumed = true;
+    if (a.m_finished) continue;
+    GuardHook({this, "OnEvent", &typeid(a)}, [&] { consumed = a.OnEvent(event) || consumed; });
   }
   CheckFinished();
   if (consumed) return;

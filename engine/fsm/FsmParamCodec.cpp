@@ -1,7 +1,5 @@
 // JSON forms of the action parameter kinds.
 
-#include <climits>
-
 #include "engine/fsm/FsmCodec.h"
 #include "engine/fsm/FsmLoadScope.h"
 #include "engine/reflect/AssetLookup.h"
@@ -148,13 +146,7 @@ bool IsRef(const Json& j) { return j.is_object() && j.contains("ref"); }
 // ---- int, float, bool, string, vectors, colour.
 
 Status Load(FsmInt& v, const Json& j, LoadContext& ctx) {
-  return LoadValue(v, j, ctx, [](int& out, const Json& js, LoadContext& c) -> Status {
-    long long x = out;
-    ENGINE_TRY(codec::LoadInt64(x, js, c));
-    if (x < INT_MIN || x > INT_MAX) return c.Fail("integer out of range");
-    out = static_cast<int>(x);
-    return Status::Ok();
-  });
+  return LoadValue(v, j, ctx, codec::LoadInt);
 }
 Json Save(const FsmInt& v) { return SaveValue(v, v.constant()); }
 void Copy(FsmInt& d, const FsmInt& s, const CloneMap*) { CopyParam(d, s, FsmInt::kVarType); }
@@ -253,12 +245,13 @@ Status Load(FsmVar& v, const Json& j, LoadContext& ctx) {
     if (j.is_boolean()) {
       v.SetConstantOfType(FsmVarType::Bool).SetBool(j.get<bool>());
     } else if (j.is_number_integer()) {
-      long long x = 0;
-      ENGINE_TRY(codec::LoadInt64(x, j, ctx));
-      if (x < INT_MIN || x > INT_MAX) return ctx.Fail("integer out of range");
-      v.SetConstantOfType(FsmVarType::Int).SetInt(static_cast<int>(x));
+      int x = 0;
+      ENGINE_TRY(codec::LoadInt(x, j, ctx));
+      v.SetConstantOfType(FsmVarType::Int).SetInt(x);
     } else if (j.is_number()) {
-      v.SetConstantOfType(FsmVarType::Float).SetFloat(j.get<float>());
+      float f = 0;
+      ENGINE_TRY(codec::LoadFloat(f, j, ctx));
+      v.SetConstantOfType(FsmVarType::Float).SetFloat(f);
     } else if (j.is_string()) {
       v.SetConstantOfType(FsmVarType::String).SetString(j.get<std::string>());
     } else if (j.is_array() && (j.size() == 2 || j.size() == 3)) {

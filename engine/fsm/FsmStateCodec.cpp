@@ -23,9 +23,9 @@ class FieldPath {
 Status LoadVariableValue(FsmVariable& v, const Json& j, LoadContext& ctx) {
   switch (v.type()) {
     case FsmVarType::Int: {
-      long long x = 0;
-      ENGINE_TRY(codec::LoadInt64(x, j, ctx));
-      v.SetInt(static_cast<int>(x));
+      int x = 0;
+      ENGINE_TRY(codec::LoadInt(x, j, ctx));
+      v.SetInt(x);
       return Status::Ok();
     }
     case FsmVarType::Float: {

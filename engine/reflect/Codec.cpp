@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/reflect/AssetLookup.h"
 
@@ -14,14 +15,35 @@ Status Expected(LoadContext& ctx, const char* what, const Json& j) {
   return ctx.Fail(std::string("expected ") + what + ", got " + TypeName(j));
 }
 
-bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* names) {
+Status OutOfRange(LoadContext& ctx, const Json& j, const std::string& range) {
+  return ctx.Fail(j.dump() + " is out of range (" + range + ")");
+}
+
+template <class T>
+std::string RangeText(T min, T max) {
+  return std::to_string(min) + ".." + std::to_string(max);
+}
+
+// A float-typed JSON number that holds a whole value, or an error.
+Status WholeNumber(double& d, const Json& j, LoadContext& ctx) {
+  d = j.get<double>();
+  if (!std::isfinite(d)) return ctx.Fail("expected a finite number, got " + j.dump());
+  if (std::floor(d) != d) return Expected(ctx, "an integer", j);
+  return Status::Ok();
+}
+
+// Fills out[0..] from [a, b, ...] or {"x": a, ...} (`names` gives the keys);
+// a value of the wrong shape is reported as "expected <shape>".
+Status ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* names,
+                  LoadContext& ctx, const char* shape) {
   if (j.is_array()) {
-    if (j.size() < minCount || j.size() > maxCount) return false;
+    if (j.size() < minCount || j.size() > maxCount) return Expected(ctx, shape, j);
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      out[i] = j[i].get<float>();
+      if (!j[i].is_number()) return Expected(ctx, shape, j);
+      if (Status s = LoadFloat(out[i], j[i], ctx); !s.ok())
+        return Status::Error(s.message() + " (at index " + std::to_string(i) + ")");
     }
-    return true;
+    return Status::Ok();
   }
   if (j.is_object()) {
     size_t found = 0;
@@ -29,13 +51,14 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
       const char key[2] = {names[i], 0};
       auto it = j.find(key);
       if (it == j.end()) continue;
-      if (!it->is_number()) return false;
-      out[i] = it->get<float>();
+      if (!it->is_number()) return Expected(ctx, shape, j);
+      if (Status s = LoadFloat(out[i], *it, ctx); !s.ok())
+        return Status::Error(s.message() + " (at key \"" + key + "\")");
       ++found;
     }
-    return found >= minCount && found == j.size();
+    if (found >= minCount && found == j.size()) return Status::Ok();
   }
-  return false;
+  return Expected(ctx, shape, j);
 }
 
 int HexDigit(char c) {
@@ -48,30 +71,71 @@ int HexDigit(char c) {
 }  // namespace
 
 Status LoadFloat(float& v, const Json& j, LoadContext& ctx) {
-  if (!j.is_number()) return Expected(ctx, "a number", j);
-  v = j.get<float>();
+  double d = 0;
+  ENGINE_TRY(LoadDouble(d, j, ctx));
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (d < -kMax || d > kMax) return OutOfRange(ctx, j, "float");
+  v = static_cast<float>(d);
   return Status::Ok();
 }
 
 Status LoadDouble(double& v, const Json& j, LoadContext& ctx) {
   if (!j.is_number()) return Expected(ctx, "a number", j);
-  v = j.get<double>();
+  const double d = j.get<double>();
+  if (!std::isfinite(d)) return ctx.Fail("expected a finite number, got " + j.dump());
+  v = d;
   return Status::Ok();
 }
 
-Status LoadInt64(long long& v, const Json& j, LoadContext& ctx) {
-  if (j.is_number_integer()) {
-    v = j.get<long long>();
-    return Status::Ok();
+Status LoadSigned(long long& v, const Json& j, LoadContext& ctx, long long min, long long max) {
+  long long x = 0;
+  if (j.is_number_unsigned()) {
+    const unsigned long long u = j.get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(max)) return OutOfRange(ctx, j, RangeText(min, max));
+    x = static_cast<long long>(u);
+  } else if (j.is_number_integer()) {
+    x = j.get<long long>();
+  } else if (j.is_number_float()) {
+    double d = 0;
+    ENGINE_TRY(WholeNumber(d, j, ctx));
+    // [-2^63, 2^63) is exactly the doubles that convert to a long long.
+    if (d < -0x1p63 || d >= 0x1p63) return OutOfRange(ctx, j, RangeText(min, max));
+    x = static_cast<long long>(d);
+  } else {
+    return Expected(ctx, "an integer", j);
   }
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    if (std::floor(d) == d) {
-      v = static_cast<long long>(d);
-      return Status::Ok();
-    }
+  if (x < min || x > max) return OutOfRange(ctx, j, RangeText(min, max));
+  v = x;
+  return Status::Ok();
+}
+
+Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx,
+                    unsigned long long max) {
+  unsigned long long x = 0;
+  if (j.is_number_unsigned()) {
+    x = j.get<unsigned long long>();
+  } else if (j.is_number_integer()) {
+    const long long i = j.get<long long>();
+    if (i < 0) return OutOfRange(ctx, j, RangeText(0ull, max));
+    x = static_cast<unsigned long long>(i);
+  } else if (j.is_number_float()) {
+    double d = 0;
+    ENGINE_TRY(WholeNumber(d, j, ctx));
+    if (d < 0 || d >= 0x1p64) return OutOfRange(ctx, j, RangeText(0ull, max));
+    x = static_cast<unsigned long long>(d);
+  } else {
+    return Expected(ctx, "an integer", j);
   }
-  return Expected(ctx, "an integer", j);
+  if (x > max) return OutOfRange(ctx, j, RangeText(0ull, max));
+  v = x;
+  return Status::Ok();
+}
+
+Status LoadInt(int& v, const Json& j, LoadContext& ctx) {
+  long long x = v;
+  ENGINE_TRY(LoadSigned(x, j, ctx, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  v = static_cast<int>(x);
+  return Status::Ok();
 }
 
 Status LoadBool(bool& v, const Json& j, LoadContext& ctx) {
@@ -92,22 +156,22 @@ Status LoadString(std::string& v, const Json& j, LoadContext& ctx) {
 
 Status LoadVec2(Vec2& v, const Json& j, LoadContext& ctx) {
   float f[2] = {v.x, v.y};
-  if (!ReadFloats(j, f, 2, 2, "xy")) return Expected(ctx, "[x, y]", j);
+  ENGINE_TRY(ReadFloats(j, f, 2, 2, "xy", ctx, "[x, y]"));
   v = {f[0], f[1]};
   return Status::Ok();
 }
 
 Status LoadVec3(Vec3& v, const Json& j, LoadContext& ctx) {
   float f[3] = {v.x, v.y, 0};
-  if (!ReadFloats(j, f, 2, 3, "xyz")) return Expected(ctx, "[x, y, z]", j);
+  ENGINE_TRY(ReadFloats(j, f, 2, 3, "xyz", ctx, "[x, y, z]"));
   v = {f[0], f[1], f[2]};
   return Status::Ok();
 }
 
 Status LoadRect(Rect& v, const Json& j, LoadContext& ctx) {
   float f[4] = {};
-  if (!j.is_array() || !ReadFloats(j, f, 4, 4, "xywh"))
-    return Expected(ctx, "[x, y, width, height]", j);
+  if (!j.is_array()) return Expected(ctx, "[x, y, width, height]", j);
+  ENGINE_TRY(ReadFloats(j, f, 4, 4, "xywh", ctx, "[x, y, width, height]"));
   v = {f[0], f[1], f[2], f[3]};
   return Status::Ok();
 }
@@ -131,15 +195,10 @@ Status LoadColor(Color& v, const Json& j, LoadContext& ctx) {
     return ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
   }
   float f[4] = {v.r, v.g, v.b, 1};
-  if (j.is_array() && ReadFloats(j, f, 3, 4, "rgba")) {
-    v = {f[0], f[1], f[2], j.size() == 4 ? f[3] : 1.0f};
-    return Status::Ok();
-  }
-  if (j.is_object() && ReadFloats(j, f, 3, 4, "rgba")) {
-    v = {f[0], f[1], f[2], j.contains("a") ? f[3] : 1.0f};
-    return Status::Ok();
-  }
-  return Expected(ctx, "a colour", j);
+  ENGINE_TRY(ReadFloats(j, f, 3, 4, "rgba", ctx, "a colour"));
+  const bool hasAlpha = j.is_array() ? j.size() == 4 : j.contains("a");
+  v = {f[0], f[1], f[2], hasAlpha ? f[3] : 1.0f};
+  return Status::Ok();
 }
 
 Json SaveColor(const Color& c) {
@@ -155,7 +214,8 @@ Json SaveColor(const Color& c) {
 Status LoadEnum(std::type_index type, int& v, const Json& j, LoadContext& ctx) {
   const EnumInfo* info = TypeRegistry::Get().FindEnum(type);
   if (j.is_number_integer()) {
-    const int x = j.get<int>();
+    int x = 0;
+    ENGINE_TRY(LoadInt(x, j, ctx));
     if (info && !info->NameOf(x)) return ctx.Fail("no value " + std::to_string(x) + " in " + info->name);
     v = x;
     return Status::Ok();
@@ -250,8 +310,8 @@ Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx) {
     call.method = c["method"].get<std::string>();
     if (auto a = c.find("arg"); a != c.end()) {
       if (a->is_boolean()) call.arg = a->get<bool>();
-      else if (a->is_number_integer()) call.arg = a->get<int>();
-      else if (a->is_number()) call.arg = a->get<float>();
+      else if (a->is_number_integer()) ENGINE_TRY(LoadInt(call.arg.emplace<int>(), *a, ctx));
+      else if (a->is_number()) ENGINE_TRY(LoadFloat(call.arg.emplace<float>(), *a, ctx));
       else if (a->is_string()) call.arg = a->get<std::string>();
       else if (!a->is_null()) return ctx.Fail("a call argument is a number, bool or string");
     }
@@ -280,9 +340,29 @@ Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx) {
   return Status::Ok();
 }
 
+Json SaveRef(const Object* target) {
+  if (!target) return nullptr;
+  if (const auto* go = dynamic_cast<const GameObject*>(target))
+    return go->contentId().empty() ? Json(nullptr) : Json{{"ref", go->contentId()}};
+  const auto* component = dynamic_cast<const Component*>(target);
+  const TypeInfo* type = TypeRegistry::Get().TypeOf(*target);
+  if (!component || !component->gameObject() || !type) return nullptr;
+  Json ref = SaveRef(component->gameObject());
+  if (!ref.is_null()) ref["component"] = type->name;
+  return ref;
+}
+
 Json SaveEvent(const PersistentEvent& v) {
   Json a = Json::array();
-  for (const auto& c : v.calls) a.push_back({{"method", c.method}});
+  for (const auto& c : v.calls) {
+    Json call = {{"target", SaveRef(c.target.Get())}, {"method", c.method}};
+    std::visit(
+        [&call](const auto& arg) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>) call["arg"] = arg;
+        },
+        c.arg);
+    a.push_back(std::move(call));
+  }
   return a;
 }
 

@@ -3,6 +3,7 @@
 // inside it are remapped when an object tree is cloned. Included only by
 // registration code (TypeBuilder.h), never by component headers.
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,10 +24,15 @@ namespace engine {
 
 namespace codec {
 
-// Non-template helpers (Codec.cpp) that keep the templates small.
+// Non-template helpers (Codec.cpp) that keep the templates small. Numbers
+// must be finite and fit the field's type; an integer field also takes a
+// float without a fraction (3.0). Nothing is wrapped or rounded to infinity.
 Status LoadFloat(float& v, const Json& j, LoadContext& ctx);
 Status LoadDouble(double& v, const Json& j, LoadContext& ctx);
-Status LoadInt64(long long& v, const Json& j, LoadContext& ctx);
+Status LoadSigned(long long& v, const Json& j, LoadContext& ctx, long long min, long long max);
+Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx,
+                    unsigned long long max);
+Status LoadInt(int& v, const Json& j, LoadContext& ctx);
 Status LoadBool(bool& v, const Json& j, LoadContext& ctx);
 Status LoadString(std::string& v, const Json& j, LoadContext& ctx);
 Status LoadVec2(Vec2& v, const Json& j, LoadContext& ctx);
@@ -46,6 +52,9 @@ std::string AssetPath(const Asset* asset);
 Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
                std::function<Status(Object*)> bind,
                std::function<Object*(GameObject&, const std::string& component)> pick);
+// {"ref": id} for a game object, plus "component": type for a component, as
+// LoadRef reads it; null for no object or one without a content id.
+Json SaveRef(const Object* target);
 Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx);
 Json SaveEvent(const PersistentEvent& v);
 void RemapEvent(PersistentEvent& v, const CloneMap* map);
@@ -96,9 +105,16 @@ template <class V>
 struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>>
     : PlainCodec<V> {
   static Status Load(V& v, const Json& j, LoadContext& ctx) {
-    long long x = v;
-    ENGINE_TRY(codec::LoadInt64(x, j, ctx));
-    v = static_cast<V>(x);
+    using Limits = std::numeric_limits<V>;
+    if constexpr (std::is_signed_v<V>) {
+      long long x = v;
+      ENGINE_TRY(codec::LoadSigned(x, j, ctx, Limits::min(), Limits::max()));
+      v = static_cast<V>(x);
+    } else {
+      unsigned long long x = v;
+      ENGINE_TRY(codec::LoadUnsigned(x, j, ctx, Limits::max()));
+      v = static_cast<V>(x);
+    }
     return Status::Ok();
   }
   static constexpr const char* kind = "int";
@@ -233,7 +249,7 @@ struct Codec<Ref<T>> {
           }
         });
   }
-  static Json Save(const Ref<T>&) { return nullptr; }
+  static Json Save(const Ref<T>& v) { return codec::SaveRef(v.Get()); }
   static void Copy(Ref<T>& d, const Ref<T>& s, const CloneMap* map) {
     T* src = s.Get();
     Object* mapped = map && src ? map->Find(src) : nullptr;

@@ -1,5 +1,8 @@
 #include "engine/reflect/LoadContext.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+
 namespace engine {
 
 std::string LoadContext::Where() const {
@@ -9,8 +12,11 @@ std::string LoadContext::Where() const {
   return w;
 }
 
+void LoadContext::Warn(const std::string& problem) const { Resources::Warn(Where() + ": " + problem); }
+
 Status LoadContext::DeclareId(const std::string& id, GameObject* object) {
   if (!m_ids.emplace(id, object).second) return Fail("duplicate id \"" + id + "\"");
+  object->SetContentId(id);
   return Status::Ok();
 }
 

@@ -25,6 +25,8 @@ class LoadContext {
   // "file: object 'name': field 'Type.field': problem"
   std::string Where() const;
   Status Fail(const std::string& problem) const { return Status::Error(Where() + ": " + problem); }
+  // Content that loads but that a designer should hear about; goes to the resource log.
+  void Warn(const std::string& problem) const;
 
   Status DeclareId(const std::string& id, GameObject* object);
   GameObject* FindId(const std::string& id) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/HookGuard.h"
+
 namespace engine {
 
 int PersistentEvent::AddListener(std::function<void()> listener) {
@@ -39,7 +41,9 @@ void PersistentEvent::Invoke() const {
     const Call& c = calls[i];
     Object* target = c.target.Get();
     if (!target) continue;
-    if (!TypeRegistry::Get().Invoke(*target, c.method, c.arg))
+    bool found = true;
+    GuardHook({target, c.method}, [&] { found = TypeRegistry::Get().Invoke(*target, c.method, c.arg); });
+    if (!found)
       std::fprintf(stderr, "PersistentEvent: no method \"%s\" on '%s'\n", c.method.c_str(),
                    target->name().c_str());
   }
@@ -47,7 +51,7 @@ void PersistentEvent::Invoke() const {
   for (size_t i = 0; i < listenerCount; ++i) {
     if (m_listeners[i].first == 0) continue;
     const std::shared_ptr<std::function<void()>> fn = m_listeners[i].second;
-    (*fn)();
+    GuardHook({nullptr, "event listener"}, *fn);
   }
   --m_invoking;
   Compact();

@@ -19,12 +19,20 @@ class TypeBuilder {
 
   template <class C, class V>
   TypeBuilder& Field(std::string name, V C::*member) {
+    return Field<C, V>(std::move(name), member, nullptr);
+  }
+  // `check` sees the value once read: an error refuses it, a warning goes
+  // through ctx.Warn.
+  template <class C, class V>
+  TypeBuilder& Field(std::string name, V C::*member, Status (*check)(const V& value, LoadContext& ctx)) {
     static_assert(std::is_base_of_v<C, T>);
     FieldInfo f;
     f.name = std::move(name);
     f.valueKind = Codec<V>::kind;
-    f.load = [member](void* o, const Json& j, LoadContext& ctx) {
-      return Codec<V>::Load(static_cast<T*>(o)->*member, j, ctx);
+    f.load = [member, check](void* o, const Json& j, LoadContext& ctx) {
+      V& value = static_cast<T*>(o)->*member;
+      ENGINE_TRY(Codec<V>::Load(value, j, ctx));
+      return check ? check(value, ctx) : Status::Ok();
     };
     f.copy = [member](void* d, const void* s, const CloneMap* map) {
       Codec<V>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, map);

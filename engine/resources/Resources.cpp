@@ -1,17 +1,15 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <utility>
 
-#if defined(__GNUG__)
-#include <cxxabi.h>
-#endif
-
+#include "engine/core/TypeName.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -40,20 +38,6 @@ State& GetState() {
 // Loads in progress on this thread, to refuse an asset that needs itself.
 thread_local std::vector<Key> t_loading;
 
-std::string TypeName(std::type_index type) {
-#if defined(__GNUG__)
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  if (status == 0 && demangled) {
-    std::string name = demangled;
-    std::free(demangled);
-    return name;
-  }
-  std::free(demangled);
-#endif
-  return type.name();
-}
-
 std::string LastComponent(std::string_view path) {
   const size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -81,6 +65,22 @@ std::filesystem::path FindFile(const std::filesystem::path& root, std::string_vi
     }
   }
   return {};
+}
+
+// True when `file`, every link followed, lies below the root (itself resolved).
+bool InsideRoot(const std::filesystem::path& root, const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path realRoot = std::filesystem::canonical(root, ec);
+  if (ec) return false;
+  const std::filesystem::path real = std::filesystem::canonical(file, ec);
+  if (ec) return false;
+  return std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end()).first ==
+         realRoot.end();
+}
+
+Status OutsideRootError(std::string_view path, const std::filesystem::path& file) {
+  return Status::Error("Resources: \"" + std::string(path) + "\" (" + file.string() +
+                       ") links outside the resource root; not read");
 }
 
 Status MissingError(std::string_view path, std::span<const std::string_view> extensions) {
@@ -113,16 +113,10 @@ Result<std::vector<uint8_t>> Resources::ReadBytes(std::string_view path,
   ENGINE_TRY(CheckReadable(path, base));
   const std::filesystem::path file = FindFile(base, path, extensions, foundExtension);
   if (file.empty()) return MissingError(path, extensions);
+  if (!InsideRoot(base, file)) return OutsideRootError(path, file);
 
-  std::ifstream in(file, std::ios::binary);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!in || ec) return Status::Error("Resources: cannot read \"" + file.string() + "\"");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
-                           static_cast<std::streamsize>(size))) {
-    return Status::Error("Resources: cannot read \"" + file.string() + "\"");
-  }
+  Result<std::vector<uint8_t>> bytes = ReadRegularFile(file.string());
+  if (!bytes) return Status::Error("Resources: " + bytes.message());
   return bytes;
 }
 
@@ -137,7 +131,8 @@ Result<std::string> Resources::ReadText(std::string_view path,
 bool Resources::Exists(std::string_view path, std::span<const std::string_view> extensions) {
   const std::filesystem::path base = root();
   if (!CheckReadable(path, base).ok()) return false;
-  return !FindFile(base, path, extensions, nullptr).empty();
+  const std::filesystem::path file = FindFile(base, path, extensions, nullptr);
+  return !file.empty() && InsideRoot(base, file);
 }
 
 void Resources::RegisterLoader(std::type_index type, Loader loader) {
@@ -255,17 +250,25 @@ Status Resources::WrongTypeError(std::type_index type, std::string_view path) {
 }
 
 void Resources::ReportOnce(std::type_index type, std::string_view path, const Status& error) {
+  {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    if (!s.reported.emplace(type, std::string(path)).second) return;
+  }
+  Warn(error.message());
+}
+
+void Resources::Warn(const std::string& message) {
   State& s = GetState();
   LogSink sink;
   {
     std::lock_guard lock(s.mutex);
-    if (!s.reported.emplace(type, std::string(path)).second) return;
     sink = s.sink;
   }
   if (sink) {
-    sink(error.message());
+    sink(message);
   } else {
-    std::fprintf(stderr, "%s\n", error.message().c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
   }
 }
 

@@ -65,8 +65,11 @@ class Resources {
   static size_t UnloadUnused();
   static size_t cachedCount();
 
-  // Where Load reports failures; stderr by default. Null restores the default.
+  // Where Load reports failures and loaders report content warnings; stderr by
+  // default. Null restores the default.
   static void SetLogSink(LogSink sink);
+  // A problem in content that still loads ("file: object: field: message").
+  static void Warn(const std::string& message);
 
  private:
   static Status WrongTypeError(std::type_index type, std::string_view path);

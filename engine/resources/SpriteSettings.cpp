@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/resources/JsonParse.h"
 
@@ -21,9 +22,9 @@ Status KeyError(std::string_view fileName, std::string_view key, std::string_vie
 bool ReadNumber(const Json& j, float& out) {
   if (!j.is_number()) return false;
   const double d = j.get<double>();
-  if (!std::isfinite(d)) return false;
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
   out = static_cast<float>(d);
-  return std::isfinite(out);
+  return true;
 }
 
 template <size_t N>

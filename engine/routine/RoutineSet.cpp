@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -75,11 +76,12 @@ void RoutineSet::Resume(RoutineEntry& e) {
   e.running = true;
   e.wait = {};
   ++m_resumeDepth;
-  e.current.resume();
+  // A routine that throws ends there.
+  const bool ok = GuardHook({&m_host, "routine", nullptr, e.name}, [&] { e.current.resume(); });
   --m_resumeDepth;
   e.running = false;
   slot = previous;
-  if (e.stopRequested || e.finished) {
+  if (!ok || e.stopRequested || e.finished) {
     e.finished = true;
     if (e.root) e.root.destroy();
     e.root = {};

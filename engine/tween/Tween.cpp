@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/GraphicTargets.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -187,7 +188,7 @@ void Write(Record& r, Object* o, float e) {
       break;
     }
     case Prop::Value:
-      if (r.setter) r.setter(lerp(0));
+      if (r.setter) GuardHook({o, "tween value"}, [&] { r.setter(lerp(0)); });
       break;
   }
 }
@@ -224,8 +225,10 @@ bool Step(Record& r, Object* o, float dt) {
 
 void Finish(uint32_t index) {
   std::function<void()> done = std::move(S().records[index].onComplete);
+  const Ref<Object> target = S().records[index].target;
   Release(index);
-  if (done) done();  // may create tweens: no reference into the store is held here
+  // May create tweens: no reference into the store is held here.
+  if (done) GuardHook({target.Get(), "tween OnComplete"}, done);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/HookGuard.h"
+
 namespace engine::detail {
 
 void InvokePersistentCalls(const std::vector<PersistentEvent::Call>& calls, const MethodArg& dynamic) {
@@ -11,7 +13,9 @@ void InvokePersistentCalls(const std::vector<PersistentEvent::Call>& calls, cons
     Object* target = c.target.Get();
     if (!target) continue;
     const MethodArg& arg = std::holds_alternative<std::monostate>(c.arg) ? dynamic : c.arg;
-    if (!TypeRegistry::Get().Invoke(*target, c.method, arg))
+    bool found = true;
+    GuardHook({target, c.method}, [&] { found = TypeRegistry::Get().Invoke(*target, c.method, arg); });
+    if (!found)
       std::fprintf(stderr, "ValueEvent: no method \"%s\" on '%s'\n", c.method.c_str(),
                    target->name().c_str());
   }

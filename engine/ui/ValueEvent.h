@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HookGuard.h"
 #include "engine/reflect/PersistentEvent.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ class ValueEvent {
     if (m_listeners.empty()) return;
     // A copy, so that a listener may add or remove listeners.
     const auto listeners = m_listeners;
-    for (const auto& entry : listeners) entry.second(value);
+    for (const auto& entry : listeners)
+      GuardHook({nullptr, "value listener"}, [&] { entry.second(value); });
   }
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -154,11 +155,15 @@ void TBDirector::OnSceneChanged(engine::Scene& scene) {
 
 void TBDirector::Tick() {
   if (!m_events) return;  // start-up stopped before the services existed
-  m_events->Update();
-  m_schedule->Update(engine::Time::deltaTime());
+  // Each step runs even when the one before it failed in a handler.
+  const engine::Component* root = m_Root.Get();
+  engine::GuardHook({root, "TBEventManager.Update"}, [this] { m_events->Update(); });
+  engine::GuardHook({root, "TBSchedule.Update"},
+                    [this] { m_schedule->Update(engine::Time::deltaTime()); });
   if (m_audioCreated)
-    if (auto& updateAudio = TBDirectorHooks::Get().updateAudio) updateAudio();
-  checkEscapeButton();
+    if (auto& updateAudio = TBDirectorHooks::Get().updateAudio)
+      engine::GuardHook({root, "TBAudioManager.Update"}, updateAudio);
+  engine::GuardHook({root, "EscapeButtonMethod"}, [this] { checkEscapeButton(); });
 }
 
 void TBDirector::checkEscapeButton() {

@@ -3,18 +3,34 @@
 // its handler. Lives in one tag list and one target list of the manager.
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace Tamber {
 
 // Boxed event arguments; the owner of a tag fixes what each position holds.
 using TBEventArgs = std::vector<std::any>;
 using TBEventHandler = std::function<void(const std::string& tag, const TBEventArgs& args)>;
-// Registrations are owned by a target compared by identity (usually `this`).
-using TBEventTarget = const void*;
+// The owner of registrations (usually `this`), compared by identity. An
+// engine object is also told apart by its creation index, so an object made
+// where a destroyed one lived never takes over the dead one's registrations.
+struct TBEventTarget {
+  const void* address = nullptr;
+  uint64_t life = 0;  // creation index of an engine object, else 0
+
+  TBEventTarget() = default;
+  TBEventTarget(std::nullptr_t) {}
+  TBEventTarget(const void* owner) : address(owner) {}
+  TBEventTarget(const engine::Object* owner)
+      : address(owner), life(owner ? owner->creationIndex() : 0) {}
+  bool operator==(const TBEventTarget&) const = default;
+};
 
 class TBEventEntry {
  public:

@@ -42,9 +42,7 @@ void TBEventManager::AddEvent(std::string_view tag, TBEventHandler handler,
   }
   auto entry = std::make_unique<TBEventEntry>();
   entry->Init(tag, target, std::move(handler));
-  auto tagIt = m_tagMaps.find(tag);
-  if (tagIt == m_tagMaps.end()) tagIt = m_tagMaps.emplace(std::string(tag), EntryList{}).first;
-  tagIt->second.push_back(entry.get());
+  m_tagMaps.Get(tag).push_back(entry.get());
   own.push_back(std::move(entry));
 }
 
@@ -72,11 +70,11 @@ void TBEventManager::RemoveAllEvent(TBEventTarget target) {
 }
 
 void TBEventManager::ExecuteEvent(std::string_view tag, const TBEventArgs& args) {
-  auto it = m_tagMaps.find(tag);
-  if (it == m_tagMaps.end()) return;
+  const EntryList* found = m_tagMaps.Find(tag);
+  if (!found) return;
   // Lists only grow during a delivery (removal waits for Update), so the
   // positions below n stay valid even when handlers register more.
-  const EntryList& list = it->second;
+  const EntryList& list = *found;
   struct Depth {
     int& d;
     explicit Depth(int& v) : d(v) { ++d; }
@@ -92,13 +90,13 @@ void TBEventManager::Update() {
   if (!m_isRemoveDirty || m_delivering > 0) return;
   for (size_t i = m_removeList.size(); i-- > 0;) {
     TBEventEntry* e = m_removeList[i];
-    auto tagIt = m_tagMaps.find(e->tag);
-    if (tagIt == m_tagMaps.end()) continue;
+    EntryList* tagList = m_tagMaps.Find(e->tag);
+    if (!tagList) continue;
     auto targetIt = m_targetMaps.find(e->target);
     if (targetIt == m_targetMaps.end()) continue;
     OwnedList& own = targetIt->second;
     std::unique_ptr<TBEventEntry> held = SwapRemove(own, e);
-    SwapRemove(tagIt->second, e);
+    SwapRemove(*tagList, e);
     if (own.empty()) m_targetMaps.erase(targetIt);
     if (held) held->Destory();
   }
@@ -107,8 +105,8 @@ void TBEventManager::Update() {
 }
 
 size_t TBEventManager::tagListSize(std::string_view tag) const {
-  auto it = m_tagMaps.find(tag);
-  return it == m_tagMaps.end() ? 0 : it->second.size();
+  const EntryList* list = m_tagMaps.Find(tag);
+  return list ? list->size() : 0;
 }
 
 bool TBEventManager::HasEvent(std::string_view tag, TBEventTarget target) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/events/TBEventEntry.h"
+#include "framework/events/TBEventTagTable.h"
 
 namespace Tamber {
 
@@ -59,11 +60,12 @@ class TBEventManager {
   friend class TBDirector;
   static void SetSP(TBEventManager* sp) { s_sp = sp; }
 
-  struct TagHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  struct TargetHash {
+    size_t operator()(const TBEventTarget& t) const {
+      return std::hash<const void*>{}(t.address) ^ std::hash<uint64_t>{}(t.life);
+    }
   };
-  using EntryList = std::vector<TBEventEntry*>;
+  using EntryList = TBEventTagTable::EntryList;
   // The target lists own the entries.
   using OwnedList = std::vector<std::unique_ptr<TBEventEntry>>;
 
@@ -72,8 +74,8 @@ class TBEventManager {
   static inline TBEventManager* s_sp = nullptr;
   static inline const TBEventArgs kNoArgs{};
 
-  std::unordered_map<TBEventTarget, OwnedList> m_targetMaps;
-  std::unordered_map<std::string, EntryList, TagHash, std::equal_to<>> m_tagMaps;
+  std::unordered_map<TBEventTarget, OwnedList, TargetHash> m_targetMaps;
+  TBEventTagTable m_tagMaps;
   EntryList m_removeList;
   bool m_isRemoveDirty = false;
   int m_delivering = 0;  // nesting depth of ExecuteEvent

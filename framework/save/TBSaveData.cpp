@@ -1,14 +1,18 @@
 #include "framework/save/TBSaveData.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
 #include "framework/save/TBEncrypt.h"
 
 namespace Tamber {
@@ -19,6 +23,9 @@ using engine::Status;
 
 constexpr size_t kMaxNameLength = 200;
 constexpr std::string_view kBackupSuffix = ".bak";
+// Far above any real count; larger numbers (planted names) are ignored, so
+// "highest + 1" never wraps.
+constexpr unsigned long long kMaxAsideNumber = 1'000'000'000'000ull;
 
 std::string Errno(const std::string& what, const std::string& path) {
   return "save store: " + what + " \"" + path + "\": " + std::strerror(errno);
@@ -55,27 +62,12 @@ Status WriteAllSynced(const std::string& path, std::span<const uint8_t> bytes) {
   return Status::Ok();
 }
 
+// A symbolic link under a save's name is not followed out of the folder, and
+// a FIFO, device or folder there is refused without blocking.
 Result<std::vector<uint8_t>> ReadAll(const std::string& path) {
-  // A symbolic link under a save's name is not followed out of the folder.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return Status::Error(Errno("cannot open", path));
-  std::vector<uint8_t> out;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  uint8_t buf[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Status s = Status::Error(Errno("cannot read", path));
-      ::close(fd);
-      return s;
-    }
-    if (n == 0) break;
-    out.insert(out.end(), buf, buf + n);
-  }
-  ::close(fd);
-  return out;
+  Result<std::vector<uint8_t>> bytes = engine::ReadRegularFile(path, engine::SymlinkPolicy::Refuse);
+  if (!bytes.ok()) return Status::Error("save store: " + bytes.message());
+  return bytes;
 }
 
 Status SyncFolder(const std::string& folder) {
@@ -95,18 +87,38 @@ Status SyncFolder(const std::string& folder) {
 // Makes `to` the same file as `from`: a hard link renamed into place, or a
 // synced copy where links are not supported.
 Status ReplaceWithCopyOf(const std::string& from, const std::string& to,
-                         std::span<const uint8_t> fromBytes) {
+                         std::span<const uint8_t> fromBytes, TBSaveData::RenameFunction rename) {
   const std::string staging = to + ".new";
   ::unlink(staging.c_str());
   if (::link(from.c_str(), staging.c_str()) != 0) {
     ENGINE_TRY(WriteAllSynced(staging, fromBytes));
   }
-  if (::rename(staging.c_str(), to.c_str()) != 0) {
+  if (rename(staging.c_str(), to.c_str()) != 0) {
     Status s = Status::Error(Errno("cannot rename into", to));
     ::unlink(staging.c_str());
     return s;
   }
   return Status::Ok();
+}
+
+// The numbers N (below kMaxAsideNumber) of the "<fileName>.broken-N" files in
+// the folder.
+std::vector<unsigned long long> AsideNumbers(const std::string& folder, const std::string& fileName) {
+  std::vector<unsigned long long> out;
+  const std::string prefix = fileName + ".broken-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return out;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view entry = e->d_name;
+    if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = entry.substr(prefix.size());
+    unsigned long long n = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec == std::errc() && end == digits.data() + digits.size() && n < kMaxAsideNumber)
+      out.push_back(n);
+  }
+  ::closedir(dir);
+  return out;
 }
 
 }  // namespace
@@ -117,6 +129,10 @@ TBSaveData& TBSaveData::SP() {
 }
 
 void TBSaveData::Init(std::string_view key) { m_bkey.assign(key.begin(), key.end()); }
+
+void TBSaveData::SetRenameFunction(RenameFunction rename) { m_rename = rename; }
+
+TBSaveData::RenameFunction TBSaveData::Renamer() const { return m_rename ? m_rename : ::rename; }
 
 bool TBSaveData::IsValidName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
@@ -159,13 +175,14 @@ Status TBSaveData::WriteData(std::string_view name, std::string_view data) {
   if (FileExists(target)) {
     Result<std::vector<uint8_t>> old = ReadAll(target);
     if (old.ok() && TBEncrypt::Decrypt(*old, m_bkey)) {
-      if (Status s = ReplaceWithCopyOf(target, target + std::string(kBackupSuffix), *old); !s.ok()) {
+      if (Status s = ReplaceWithCopyOf(target, target + std::string(kBackupSuffix), *old, Renamer());
+          !s.ok()) {
         ::unlink(temp.c_str());
         return s;
       }
     }
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (Renamer()(temp.c_str(), target.c_str()) != 0) {
     Status s = Status::Error(Errno("cannot rename into", target));
     ::unlink(temp.c_str());
     return s;
@@ -199,16 +216,16 @@ Result<std::string> TBSaveData::MoveFileAside(std::string_view name, std::string
   if (!path.ok()) return path.status();
   const std::string fileName = std::string(name) + std::string(suffix);
   const std::string& folder = engine::Application::PersistentDataPath();
-  for (int n = 1; n < 100000; ++n) {
-    const std::string asideName = fileName + ".broken-" + std::to_string(n);
-    const std::string aside = folder + "/" + asideName;
-    if (FileExists(aside)) continue;
-    if (::rename(path->c_str(), aside.c_str()) != 0)
-      return Status::Error(Errno("cannot move aside", *path));
-    ENGINE_TRY(SyncFolder(folder));
-    return asideName;
-  }
-  return Status::Error("save store: no free name to move \"" + fileName + "\" aside");
+  const std::vector<unsigned long long> taken = AsideNumbers(folder, fileName);
+  const unsigned long long next =
+      1 + (taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()));
+  const std::string asideName = fileName + ".broken-" + std::to_string(next);
+  if (Renamer()(path->c_str(), (folder + "/" + asideName).c_str()) != 0)
+    return Status::Error(Errno("cannot move aside", *path));
+  for (unsigned long long n : taken)
+    if (n + kKeptAside <= next) ::unlink((folder + "/" + fileName + ".broken-" + std::to_string(n)).c_str());
+  ENGINE_TRY(SyncFolder(folder));
+  return asideName;
 }
 
 Result<std::string> TBSaveData::MoveAside(std::string_view name) { return MoveFileAside(name, ""); }

@@ -38,10 +38,17 @@ class TBSaveData {
   bool HasBackup(std::string_view name) const;
   engine::Result<std::string> ReadBackup(std::string_view name) const;
 
-  // Renames the document (or its backup) to the first free
-  // "<name>.broken-N"; returns the new file name. Nothing is ever deleted.
+  // Renames the document (or its backup) to "<name>.broken-N", N one above
+  // the highest in use; returns the new file name. Of the files kept aside
+  // for a name, the newest kKeptAside stay and older ones are removed.
   engine::Result<std::string> MoveAside(std::string_view name);
   engine::Result<std::string> MoveBackupAside(std::string_view name);
+  static constexpr int kKeptAside = 5;
+
+  // Every rename the store makes goes through this; tests replace it to make
+  // moves fail (null restores rename(2)).
+  using RenameFunction = int (*)(const char* from, const char* to);
+  void SetRenameFunction(RenameFunction rename);
 
   // A single file name: 1..200 bytes, no '/', '\\', control characters or
   // NUL, and not "." or "..".
@@ -58,8 +65,11 @@ class TBSaveData {
   engine::Result<std::string> ReadFile(std::string_view name, std::string_view suffix) const;
   engine::Result<std::string> MoveFileAside(std::string_view name, std::string_view suffix);
 
+  RenameFunction Renamer() const;
+
   std::vector<uint8_t> m_bkey;
   uint64_t m_writes = 0;
+  RenameFunction m_rename = nullptr;
 };
 
 }  // namespace Tamber

@@ -1,6 +1,5 @@
 #include "framework/schedule/TBExecuteMgr.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -65,12 +64,15 @@ void TBExecuteMgr::ExecuteImmediateHandler(int tag) {
   CheckTag(tag, "ExecuteImmediateHandler");
   const size_t i = static_cast<size_t>(tag);
   if (m_exeList[i]) m_exeList[i]();
-  m_tagList[i] = false;
+  Lower(i);
 }
 
 void TBExecuteMgr::CancelHandler(int tag) {
   CheckTag(tag, "CancelHandler");
-  const size_t i = static_cast<size_t>(tag);
+  Lower(static_cast<size_t>(tag));
+}
+
+void TBExecuteMgr::Lower(size_t i) {
   if (!m_tagList[i]) return;
   m_tagList[i] = false;
   --m_isDirty;
@@ -78,9 +80,10 @@ void TBExecuteMgr::CancelHandler(int tag) {
 
 void TBExecuteMgr::update(float /*dlt*/) {
   if (m_isDirty <= 0) return;
-  m_isDirty = 0;
   // Ascending tags: a handler that raises a higher tag gets it run in this
   // pass, a lower one in the next; its own tag is still raised, so ignored.
+  // Every flag is lowered through Lower, so m_isDirty keeps counting exactly
+  // the raised flags even when handlers raise or cancel tags meanwhile.
   for (m_index = 0; m_index < m_total; ++m_index) {
     const size_t i = static_cast<size_t>(m_index);
     if (!m_tagList[i]) continue;
@@ -90,14 +93,11 @@ void TBExecuteMgr::update(float /*dlt*/) {
       try {
         handler();
       } catch (...) {
-        // The error propagates, but no flag may stay raised without being
-        // counted, or that tag could never run again.
-        m_tagList[i] = false;
-        m_isDirty = static_cast<int>(std::count(m_tagList.begin(), m_tagList.end(), true));
+        Lower(i);
         throw;
       }
     }
-    m_tagList[i] = false;
+    Lower(i);
   }
 }
 

@@ -45,10 +45,12 @@ class TBExecuteMgr : public TBSingleton<TBExecuteMgr> {
  private:
   void update(float dlt);
   void CheckTag(int tag, const char* operation) const;
+  // Lowers a raised flag and uncounts it.
+  void Lower(size_t i);
 
   std::vector<SExecuteHandler> m_exeList;
   std::vector<bool> m_tagList;
-  int m_isDirty = 0;
+  int m_isDirty = 0;  // number of raised flags
   int m_index = 0;
   int m_total = 0;
   TBSchedule* m_schedule = nullptr;

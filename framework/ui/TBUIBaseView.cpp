@@ -17,12 +17,11 @@ void TBUIBaseView::Init(TBUIBaseCtrl* ctrl, const TBUIVo& vo) {
 }
 
 void TBUIBaseView::Show() {
-  if (gameObject()->parent()) {
-    gameObject()->SetActive(true);
-    return;
-  }
-  if (TBEventManager* events = TBEventManager::SP())
-    events->ExecuteEvent(TBUIEvent::UIAddCanvas, {std::any(this)});
+  if (!m_linked && !gameObject()->parent())
+    if (TBEventManager* events = TBEventManager::SP())
+      events->ExecuteEvent(TBUIEvent::UIAddCanvas, {std::any(this)});
+  // A view hidden before its adoption (or authored inactive) shows too.
+  gameObject()->SetActive(true);
 }
 
 void TBUIBaseView::Hide() { gameObject()->SetActive(false); }

@@ -1,7 +1,8 @@
 #pragma once
 // Base of panel views: a component on the root object of a panel. The owning
 // controller initialises it; showing it the first time hands it to the UI
-// canvas. Destroying its object from outside (with its scene) resets the
+// canvas, except a view linked from a scene, which stays in (and goes with)
+// its scene. Destroying its object from outside (with its scene) resets the
 // controller to "not loaded".
 
 #include "engine/core/Component.h"
@@ -14,8 +15,11 @@ struct TBUIVo;
 class TBUIBaseView : public engine::Component {
  public:
   void Init(TBUIBaseCtrl* ctrl, const TBUIVo& vo);
-  // Re-activates the object if it already has a parent, else asks the UI
-  // canvas to adopt it.
+  // The view is part of a scene (TBUILink): the canvas never adopts it.
+  void MarkLinked() { m_linked = true; }
+  bool isLinked() const { return m_linked; }
+  // Asks the UI canvas to adopt the object the first time (a root object
+  // that is not linked), then activates it.
   virtual void Show();
   virtual void Hide();
   // For close buttons: asks the UI manager to hide this panel.
@@ -37,6 +41,7 @@ class TBUIBaseView : public engine::Component {
 
  private:
   int m_Oder = 0;
+  bool m_linked = false;
 };
 
 }  // namespace Tamber

@@ -109,6 +109,7 @@ void TBUIViewCtrl::Link(engine::GameObject* go) {
   m_isLogicShow = true;
   UseView(c);
   c->Init(this, m_uivo);
+  c->MarkLinked();
   created();
 }
 

@@ -86,8 +86,8 @@ class TBUtility {
   static bool IsWifi();
   // Finger id of the first touch when it began this frame, else -1.
   static int InputDown();
-  // Whether the pointer is over a UI element; false until the event system
-  // installs its query.
+  // Whether the pointer is over a UI element; false until the director's
+  // input module installs its query at start-up.
   static bool IsPointerOverUI(int fingerId);
   static void SetPointerOverUIQuery(std::function<bool(int fingerId)> query);
   // First root object of the active scene with the name, or null.

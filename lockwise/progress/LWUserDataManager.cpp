@@ -31,6 +31,7 @@ void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
   m_LevelLockAnimates.clear();
   m_LevelLockAnimates.reserve(30);
   m_CurLevelWinAnimate.reset();
+  m_damaged = {};
   m_DataName = !dataName || dataName->empty() ? std::string(kDefaultDataName)
                                               : std::string(*dataName) + ".tamber";
   Tamber::TBSaveData& store = Tamber::TBSaveData::SP();
@@ -46,12 +47,24 @@ void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
 void LWUserDataManager::createUserData() {
   RecoveredSave loaded = LoadSaveRecovering(Tamber::TBSaveData::SP(), m_DataName);
   if (!loaded.report.empty()) Tamber::LogDiagnostic(loaded.report);
+  m_damaged = loaded.damaged;
   if (!loaded.data) {
     firstInit();
     return;
   }
   m_UserData = std::move(*loaded.data);
+  ClampVolume();
   ApplySound();
+}
+
+void LWUserDataManager::ClampVolume() {
+  const int volume = m_UserData.SoundVolume;
+  const int clamped = std::clamp(volume, kMinVolume, kMaxVolume);
+  if (clamped == volume) return;
+  Tamber::LogDiagnostic("[WARN] Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) +
+                        " is outside " + std::to_string(kMinVolume) + ".." +
+                        std::to_string(kMaxVolume) + "; using " + std::to_string(clamped));
+  m_UserData.SoundVolume = clamped;
 }
 
 void LWUserDataManager::firstInit() {
@@ -67,7 +80,9 @@ void LWUserDataManager::firstInit() {
     const std::string& id = levels[i]->ID;
     m_UserData.Levels[id] = UserLevelData{id, UserLevelData::kOpen, false, false};
   }
-  exeSaveUserData();
+  // Behind a damaged save that just failed to move aside the first write
+  // waits for the next save, which tries the move again.
+  if (!m_damaged.any()) exeSaveUserData();
 }
 
 void LWUserDataManager::ApplySound() {
@@ -153,9 +168,8 @@ void LWUserDataManager::addNextLevel(const std::string& levelID) {
 }
 
 void LWUserDataManager::addFixedNum() {
-  const LevelVoCfgMgr& table = Levels();
-  if (m_UserData.Levels.size() >= table.ItemTable().size()) return;
-  for (const LevelVo* level : table.LevelVoLists) {
+  // Not a count of entries: a save may hold levels this table does not know.
+  for (const LevelVo* level : Levels().LevelVoLists) {
     if (m_UserData.Levels.count(level->ID)) continue;
     m_UserData.Levels[level->ID] = UserLevelData{level->ID, UserLevelData::kOpen, false, false};
     m_LevelLockAnimates.push_back(level->ID);
@@ -192,8 +206,13 @@ void LWUserDataManager::SetIsGuide(bool value) {
 
 void LWUserDataManager::exeSaveUserData() {
   // A failed write keeps the progress in memory; the next change tries again.
+  Tamber::TBSaveData& store = Tamber::TBSaveData::SP();
+  std::string report;
+  const bool clear = MoveDamagedAside(store, m_DataName, m_damaged, report);
+  if (!report.empty()) Tamber::LogDiagnostic(report);
+  if (!clear) return;
   const std::string text = UserDataToJson(m_UserData);
-  if (engine::Status s = Tamber::TBSaveData::SP().WriteData(m_DataName, text); !s.ok())
+  if (engine::Status s = store.WriteData(m_DataName, text); !s.ok())
     Tamber::LogDiagnostic("[ERROR] Failed to save " + m_DataName + ": " + s.message());
 }
 

@@ -7,9 +7,10 @@
 // number of changes within a frame cost one write in the next scheduler pass.
 // Only first start writes at once.
 //
-// A save that exists but cannot be read is moved aside (never deleted), its
-// backup is tried, and only then does a first start run; one log line says
-// what happened.
+// A save that exists but cannot be read is moved aside (the newest few such
+// files are kept), its backup is tried, and only then does a first start run;
+// one log line says what happened. When the move fails the progress stays in
+// memory and each save tries the move again before writing.
 
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "framework/utils/TBSingleton.h"
 #include "lockwise/progress/ProgressOutlets.h"
+#include "lockwise/progress/SaveRecovery.h"
 #include "lockwise/progress/UserData.h"
 
 namespace Tamber {
@@ -36,6 +38,9 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   static constexpr const char* kUpdateTipBtnEvent = "LWUI_GameUI_UpdateTipBtn";
   // Followed directly by the level id.
   static constexpr const char* kUnlockEventPrefix = "解锁关卡 ";
+  // The range of SoundVolume.
+  static constexpr int kMinVolume = 0;
+  static constexpr int kMaxVolume = 100;
 
   // What the manager works with; each one left null is the shared instance
   // (SP) at the time of use. Tests give their own.
@@ -100,6 +105,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
 
   UserLevelData* FindLevel(std::string_view levelID);
   void RequestSave();
+  // A loaded volume outside kMinVolume..kMaxVolume is clamped, with a warning.
+  void ClampVolume();
   void ApplySound();
   void RaiseTipButtonEvent();
   const LevelVoCfgMgr& Levels() const;
@@ -108,6 +115,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
 
   std::string m_DataName;
   UserData m_UserData;
+  // Damaged files the recovery could not move aside: no write until they are.
+  DamagedInPlace m_damaged;
   std::vector<std::string> m_LevelLockAnimates;
   std::optional<std::string> m_CurLevelWinAnimate;
   ProgressOutlets m_outlets;

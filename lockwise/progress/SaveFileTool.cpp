@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/platform/RegularFile.h"
+#include "engine/resources/JsonParse.h"
 #include "framework/save/TBEncrypt.h"
 #include "lockwise/progress/UserDataJson.h"
 
@@ -15,11 +14,9 @@ namespace lockwise {
 namespace {
 
 engine::Result<std::string> ReadWhole(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return engine::Status::Error("cannot open \"" + file + "\"");
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return engine::Status::Error("cannot read \"" + file + "\"");
-  return data;
+  engine::Result<std::vector<uint8_t>> bytes = engine::ReadRegularFile(file);
+  if (!bytes.ok()) return bytes.status();
+  return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace
@@ -34,11 +31,11 @@ engine::Result<DecodedSave> DecodeSaveFile(const std::string& file, const std::s
     return engine::Status::Error("\"" + file +
                                  "\" does not decipher with this key (wrong key, damaged or "
                                  "truncated)");
-  if (!nlohmann::json::accept(*text))
-    return engine::Status::Error("\"" + file + "\" deciphers, but the result is not JSON");
+  if (engine::Result<nlohmann::json> j = engine::ParseJson(*text, file); !j.ok())
+    return engine::Status::Error("not JSON after deciphering: " + j.message());
   DecodedSave out;
   out.json = std::move(*text);
-  if (engine::Result<UserData> data = UserDataFromJson(out.json); !data.ok())
+  if (engine::Result<UserData> data = UserDataFromJson(out.json, file); !data.ok())
     out.shapeProblem = data.message();
   return out;
 }
@@ -48,9 +45,8 @@ engine::Status EncodeSaveFile(const std::string& jsonFile, const std::string& ou
   engine::Result<std::string> text = ReadWhole(jsonFile);
   if (!text.ok()) return text.status();
   if (!anyText)
-    if (engine::Result<UserData> data = UserDataFromJson(*text); !data.ok())
-      return engine::Status::Error("\"" + jsonFile + "\" is not a save the game loads: " +
-                                   data.message());
+    if (engine::Result<UserData> data = UserDataFromJson(*text, jsonFile); !data.ok())
+      return engine::Status::Error("not a save the game loads: " + data.message());
   const std::vector<uint8_t> bytes = Tamber::TBEncrypt::Encrypt(*text, key);
   const std::string temp = outFile + ".tmp";
   {

@@ -1,6 +1,8 @@
 #include "lockwise/records/RecordTypes.h"
 
+#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/resources/ResourcePath.h"
 #include "lockwise/records/AchievementVo.h"
 #include "lockwise/records/AnswerVo.h"
 #include "lockwise/records/BagItemCombineVo.h"
@@ -10,6 +12,15 @@
 #include "lockwise/records/TipVo.h"
 
 namespace lockwise {
+namespace {
+
+// Sound paths are this prefix followed by an id: it must keep them inside the resource root.
+engine::Status CheckAudioRootPath(const std::string& prefix, engine::LoadContext& ctx) {
+  if (prefix.empty() || engine::IsSafeResourcePath(prefix + "x")) return engine::Status::Ok();
+  return ctx.Fail("\"" + prefix + "\" is not a folder inside the resource root");
+}
+
+}  // namespace
 
 void RegisterRecordTypes() {
   static bool done = false;
@@ -61,7 +72,7 @@ void RegisterRecordTypes() {
       .Field("m_Type", &LWConfig::m_Type)
       .Field("m_OpenLevelNum", &LWConfig::m_OpenLevelNum)
       .Field("m_LWStageTransitionInterval", &LWConfig::m_LWStageTransitionInterval)
-      .Field("m_AudioRootPath", &LWConfig::m_AudioRootPath);
+      .Field("m_AudioRootPath", &LWConfig::m_AudioRootPath, CheckAudioRootPath);
 }
 
 }  // namespace lockwise

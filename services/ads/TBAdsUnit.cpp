@@ -17,11 +17,16 @@ TBAdsUnit::~TBAdsUnit() {
 
 void TBAdsUnit::Create() {
   m_TBADSPlugin = TBPluginSDKMgr::TBADSPlugin();
+  m_PluginGeneration = TBPluginSDKMgr::PluginGeneration();
   if (m_TBADSPlugin) m_TBADSPlugin->Create(m_AdsID);
 }
 
+TBADSPlugin* TBAdsUnit::Plugin() const {
+  return m_PluginGeneration == TBPluginSDKMgr::PluginGeneration() ? m_TBADSPlugin : nullptr;
+}
+
 void TBAdsUnit::Load() {
-  if (m_TBADSPlugin) m_TBADSPlugin->LoadAds(m_AdsID);
+  if (TBADSPlugin* p = Plugin()) p->LoadAds(m_AdsID);
 }
 
 TBAdsCode TBAdsUnit::ShowAds() {
@@ -31,20 +36,26 @@ TBAdsCode TBAdsUnit::ShowAds() {
 
 void TBAdsUnit::HideAds() {
   m_IsShow = false;
-  if (m_TBADSPlugin) m_TBADSPlugin->HideAds(m_AdsID);
+  if (TBADSPlugin* p = Plugin()) p->HideAds(m_AdsID);
 }
 
-bool TBAdsUnit::AdsIsReady() { return m_TBADSPlugin && m_TBADSPlugin->AdsIsReady(m_AdsID); }
+bool TBAdsUnit::AdsIsReady() {
+  TBADSPlugin* p = Plugin();
+  return p && p->AdsIsReady(m_AdsID);
+}
 
 void TBAdsUnit::ForceUpdatePosition(int x, int y) {
-  if (m_TBADSPlugin) m_TBADSPlugin->ForceUpdatePosition(m_AdsID, x, y);
+  if (TBADSPlugin* p = Plugin()) p->ForceUpdatePosition(m_AdsID, x, y);
 }
 
 void TBAdsUnit::Destory() {
-  if (m_TBADSPlugin) m_TBADSPlugin->Destory(m_AdsID);
+  if (TBADSPlugin* p = Plugin()) p->Destory(m_AdsID);
 }
 
-bool TBAdsUnit::IsPermission() { return m_TBADSPlugin && m_TBADSPlugin->IsPermission(m_AdsID); }
+bool TBAdsUnit::IsPermission() {
+  TBADSPlugin* p = Plugin();
+  return p && p->IsPermission(m_AdsID);
+}
 
 void TBAdsUnit::onAdLoaded() {
   m_IsFailed = false;

@@ -5,6 +5,7 @@
 //
 // Main thread only: the ads manager moves every SDK callback there.
 
+#include <cstdint>
 #include <string>
 
 #include "services/ads/TBAdsCode.h"
@@ -55,7 +56,12 @@ class TBAdsUnit {
 
   std::string m_AdsID;
   bool m_IsRewardedVideoAds;
+  // The plugin taken by Create; null once the SDK has replaced its plugins
+  // (a later Init), until the unit is created again.
+  TBADSPlugin* Plugin() const;
+
   TBADSPlugin* m_TBADSPlugin = nullptr;  // owned by the SDK system
+  uint64_t m_PluginGeneration = 0;       // of TBPluginSDKMgr when taken
   float m_ReLoadTime = kDefaultReLoadTime;
   bool m_IsFailed = false;
   bool m_IsShow = false;

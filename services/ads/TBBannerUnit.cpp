@@ -18,19 +18,22 @@ TBBannerUnit::TBBannerUnit(std::string adsID) : TBAdsUnit(std::move(adsID), fals
 
 TBAdsCode TBBannerUnit::ShowAds() {
   m_IsShow = true;
-  if (!m_InterstitialIsShow && m_TBADSPlugin) m_TBADSPlugin->ShowAds(m_AdsID);
+  TBADSPlugin* p = Plugin();
+  if (!m_InterstitialIsShow && p) p->ShowAds(m_AdsID);
   return TBAdsCode::None;
 }
 
 void TBBannerUnit::_onInterstitialOpened() {
   m_InterstitialIsShow = true;
   // The wish to show stays, so the banner returns after the interstitial.
-  if (m_IsShow && m_TBADSPlugin) m_TBADSPlugin->HideAds(m_AdsID);
+  TBADSPlugin* p = Plugin();
+  if (m_IsShow && p) p->HideAds(m_AdsID);
 }
 
 void TBBannerUnit::_onInterstitialClosed() {
   m_InterstitialIsShow = false;
-  if (m_IsShow && m_TBADSPlugin) m_TBADSPlugin->ShowAds(m_AdsID);
+  TBADSPlugin* p = Plugin();
+  if (m_IsShow && p) p->ShowAds(m_AdsID);
 }
 
 }  // namespace TBPluginSDK

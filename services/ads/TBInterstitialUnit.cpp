@@ -20,8 +20,9 @@ void TBInterstitialUnit::Init(bool autoShow, float time) {
 }
 
 TBAdsCode TBInterstitialUnit::_showInterstitial() {
-  if (!m_TBADSPlugin || !m_TBADSPlugin->AdsIsReady(m_AdsID)) return TBAdsCode::NoReady;
-  m_TBADSPlugin->ShowAds(m_AdsID);
+  TBADSPlugin* p = Plugin();
+  if (!p || !p->AdsIsReady(m_AdsID)) return TBAdsCode::NoReady;
+  p->ShowAds(m_AdsID);
   return TBAdsCode::OK;
 }
 

@@ -10,9 +10,10 @@
 namespace TBPluginSDK {
 
 TBAdsCode TBRewardedvideoUnit::ShowAds() {
-  if (!m_TBADSPlugin || !m_TBADSPlugin->IsPermission(m_AdsID)) return TBAdsCode::NoPermission;
-  if (!m_TBADSPlugin->AdsIsReady(m_AdsID)) return TBAdsCode::NoReady;
-  m_TBADSPlugin->ShowAds(m_AdsID);
+  TBADSPlugin* p = Plugin();
+  if (!p || !p->IsPermission(m_AdsID)) return TBAdsCode::NoPermission;
+  if (!p->AdsIsReady(m_AdsID)) return TBAdsCode::NoReady;
+  p->ShowAds(m_AdsID);
   return TBAdsCode::OK;
 }
 

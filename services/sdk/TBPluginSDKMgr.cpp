@@ -14,17 +14,20 @@ namespace {
 TBSystem* m_System = nullptr;
 std::atomic<ITBADSListener*> m_ADSListener{nullptr};
 std::atomic<std::shared_ptr<TBPluginSDK::TBPluginListener>> m_TBPluginListener;
+uint64_t m_PluginGeneration = 0;
 }  // namespace
 
 void TBPluginSDKMgr::Init(std::unique_ptr<TBSystem> system) {
   if (!system) throw std::invalid_argument("System is Null");
   delete m_System;
   m_System = system.release();
+  ++m_PluginGeneration;
   m_TBPluginListener.store(std::make_shared<TBPluginSDK::TBPluginListener>());
   m_System->InitTBPluginListener();
 }
 
 void TBPluginSDKMgr::InitADS(const std::string& adsCfg, float scaleFactor) {
+  ++m_PluginGeneration;
   if (m_System) m_System->InitADS(adsCfg, scaleFactor);
 }
 
@@ -64,11 +67,14 @@ std::shared_ptr<TBPluginSDK::TBPluginListener> TBPluginSDKMgr::TBPluginListener(
 
 TBSystem* TBPluginSDKMgr::System() { return m_System; }
 
+uint64_t TBPluginSDKMgr::PluginGeneration() { return m_PluginGeneration; }
+
 void TBPluginSDKMgr::Reset() {
   m_ADSListener.store(nullptr);
   m_TBPluginListener.store(nullptr);
   delete m_System;
   m_System = nullptr;
+  ++m_PluginGeneration;
 }
 
 }  // namespace TBPluginSDK

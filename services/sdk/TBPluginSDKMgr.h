@@ -10,6 +10,7 @@
 // Main thread, except ADSListener and TBPluginListener, which the SDK reads
 // from its own threads.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,9 @@ class TBPluginSDKMgr {
 
   // The system given to Init, or null.
   static TBSystem* System();
+  // Changes whenever the system's plugins may have been replaced (Init,
+  // InitADS, Reset), so holders of a plugin pointer can tell it is stale.
+  static uint64_t PluginGeneration();
 
   // Drops the system and both listeners (a fresh run in the same process).
   static void Reset();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/director/TBDirectorHooks.h"
+#include "framework/utils/TBUtility.h"
 #include "widgets/input/TB2DRaycaster.h"
 #include "widgets/input/TBInputModule.h"
 
@@ -23,7 +24,12 @@ void RegisterInputTypes() {
 
   TBDirectorHooks& hooks = TBDirectorHooks::Get();
   hooks.addInputModule = [](engine::GameObject& driver) -> engine::Component* {
-    return driver.AddComponent<TBInputModule>();
+    auto* module = driver.AddComponent<TBInputModule>();
+    TBUtility::SetPointerOverUIQuery([ref = engine::Ref<TBInputModule>(module)](int fingerId) {
+      const TBInputModule* m = ref.Get();
+      return m && m->IsPointerOverUI(fingerId);
+    });
+    return module;
   };
   hooks.addRaycaster = [](engine::GameObject& cameraObject) {
     if (cameraObject.GetComponent<TB2DRaycaster>()) return;

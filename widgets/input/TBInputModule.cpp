@@ -3,6 +3,7 @@
 #include "engine/events/BaseInput.h"
 #include "engine/events/EventSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace Tamber {
 
@@ -25,9 +26,22 @@ void TBInputModule::Process() {
   }
 }
 
+bool TBInputModule::IsPointerOverUI(int fingerId) const {
+  const engine::PointerEventData* data = GetCurPointerData(fingerId);
+  if (!data || !data->pointerCurrentRaycast.gameObject) return false;
+  return dynamic_cast<const engine::GraphicRaycaster*>(data->pointerCurrentRaycast.module.Get());
+}
+
 bool TBInputModule::ProcessTouchEvents() {
   const engine::BaseInput& in = input();
   const int n = in.touchCount();
+  // A finger released in an earlier frame has no touch any more: drop its
+  // record, even while another finger is held.
+  RemovePointerDataIf([&in, n](int id) {
+    for (int i = 0; i < n; ++i)
+      if (in.GetTouch(i).fingerId == id) return false;
+    return true;
+  });
   for (int i = 0; i < n; ++i) {
     const engine::Touch& touch = in.GetTouch(i);
     bool pressed = false, released = false;

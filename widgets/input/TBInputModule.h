@@ -44,14 +44,17 @@ class TBInputModule : public engine::StandaloneInputModule {
   engine::PointerEventData* GetCurPointerData(int fingerId) const {
     return GetLastPointerEventData(fingerId);
   }
+  // Whether the finger's current raycast hit is a UI graphic (a hit of a
+  // graphic raycaster, not a 2D scene object); false when it has no record.
+  bool IsPointerOverUI(int fingerId) const;
   // The object under the left mouse pointer (mouse processing only).
   engine::GameObject* GetCurrentFocusedObject() const { return GetCurrentFocusedGameObject(); }
 
   void Process() override;
 
  protected:
-  // Keeps the record of a finger released this frame until the first frame
-  // without any finger down.
+  // Keeps the record of a finger released this frame until the next frame
+  // (while other fingers stay down) or the first frame without any finger down.
   bool ProcessTouchEvents() override;
 };
 

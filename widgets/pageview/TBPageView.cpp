@@ -30,6 +30,7 @@ bool TBPageView::HasRaycastGraphic() const {
 }
 
 TBPageView* TBPageView::Init(int page) {
+  autoInit = false;  // an explicit Init replaces the automatic one
   engine::RectTransform* c = content();
   if (!c) return this;
   c->SetPivot(m_horizontal ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 1});
@@ -130,10 +131,7 @@ void TBPageView::EndDragStep(engine::PointerEventData& data) {
 }
 
 void TBPageView::LateUpdate() {
-  if (autoInit) {
-    autoInit = false;
-    Init(0);
-  }
+  if (autoInit) Init(0);
   if (m_drag) {
     ScrollRect::LateUpdate();
     return;

@@ -28,7 +28,8 @@ class TBPageView : public engine::ScrollRect,
   engine::PersistentEvent onScrollOver;
   engine::PersistentEvent onPageChange;
 
-  // Lays the pages out for paging and jumps to `page` (clamped).
+  // Lays the pages out for paging and jumps to `page` (clamped); clears
+  // autoInit, so the first frame does not initialise the view again.
   TBPageView* Init(int page);
   int totalPage() const { return m_totalPage; }  // last index: count - 1
   int currentPage() const { return m_currentPage; }

@@ -13,6 +13,11 @@ void SetSprite::Reset() {
   sprite = FsmObject::OfAsset<Sprite>();
 }
 
+Status SetSprite::Validate() const {
+  if (sprite.UsesVariable() || sprite.IsNone() || sprite.asset()) return Status::Ok();
+  return Status::Error("no \"sprite\" given (null clears the sprite)");
+}
+
 void SetSprite::OnEnter() {
   if (GameObject* go = Resolve(gameObject))
     drawables::SetSprite(*go, std::dynamic_pointer_cast<Sprite>(sprite.asset()));

@@ -1,6 +1,7 @@
 #pragma once
 // Shows `sprite` (a sprite resource path, or an object variable holding a
-// sprite) on gameObject's sprite renderer or image. None clears it.
+// sprite) on gameObject's sprite renderer or image. None (null) clears it;
+// leaving `sprite` out is a load error.
 
 #include "engine/fsm/FsmStateAction.h"
 
@@ -14,6 +15,7 @@ class SetSprite : public FsmStateAction {
   SetSprite();
   void Reset() override;
   void OnEnter() override;
+  Status Validate() const override;
 };
 
 }  // namespace engine

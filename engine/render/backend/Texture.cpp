@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/DeclaredImageSize.h"
 #include "engine/render/backend/RenderDevice.h"
 
 namespace engine {
@@ -153,6 +155,20 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
   }
   if (!(scale > 0) || !std::isfinite(scale)) {
     SetError(error, "image scale must be a positive number");
+    return nullptr;
+  }
+  // The declared size is checked first: decoding allocates it in full.
+  Result<DeclaredImageSize> declared = svg ? DeclaredSvgSize(bytes) : DeclaredPngSize(bytes);
+  if (!declared) {
+    SetError(error, declared.message());
+    return nullptr;
+  }
+  if (std::ceil(declared->width) > kMaxSize || std::ceil(declared->height) > kMaxSize) {
+    char size[64];
+    std::snprintf(size, sizeof size, "%.10g x %.10g", std::ceil(declared->width),
+                  std::ceil(declared->height));
+    SetError(error, "image larger than " + std::to_string(kMaxSize) + " pixels (declares " +
+                        size + ")");
     return nullptr;
   }
   if (!SdlRuntime::EnsureImage(error)) return nullptr;

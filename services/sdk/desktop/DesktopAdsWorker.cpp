@@ -76,8 +76,10 @@ void DesktopAdsWorker::run() {
       continue;
     }
     auto first = m_tasks.begin();
-    if (first->first.due > Clock::now()) {
-      m_wake.wait_until(lock, first->first.due);
+    // A copy: stop() may free the task's node while this thread waits.
+    const Clock::time_point due = first->first.due;
+    if (due > Clock::now()) {
+      m_wake.wait_until(lock, due);
       continue;
     }
     Task task = std::move(first->second);

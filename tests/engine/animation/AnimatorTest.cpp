@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,20 @@ TEST_F(AnimatorTest, AnEventThatDestroysTheObjectStopsSafely) {
   engine::Ref<GameObject> ref(go);
   a->Update(0.5f);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(AnimatorTest, AThrowingEventIsReportedAndTheEventsAfterItStillFire) {
+  auto clip = Clip(R"({"length": 1, "events": [{"time": 0.1, "function": "Hit"},
+                                               {"time": 0.2, "function": "Count", "arg": 2},
+                                               {"time": 0.7, "function": "Count", "arg": 7}]})");
+  Animator* a = Make(Controller({{{"E", clip}}}));
+  probe->onHit = [] { throw std::runtime_error("hit failed"); };
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(a->Update(0.5f));
+  EXPECT_NO_THROW(a->Update(0.5f));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "Count:2", "Count:7"}));
+  EXPECT_NE(err.find("Actor: AnimEventProbe: Hit: exception: hit failed"), std::string::npos) << err;
 }
 
 TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorHoldsThePose) {

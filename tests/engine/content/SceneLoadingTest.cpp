@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/ObjectBuilder.h"
 #include "engine/content/Prefabs.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/reflect/PersistentEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/SceneAsset.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 
@@ -19,6 +21,19 @@ using engine::Ref;
 using engine::SceneManager;
 using engine::World;
 using ::testing::HasSubstr;
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string out;
+  out.reserve(piece.size() * size_t(times));
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// One object `levels` deep through "children", `bottom` at the deepest level.
+std::string DeepChildren(int levels, std::string_view bottom = R"({"name": "Bottom"})") {
+  return R"({"objects": [)" + Repeat(R"({"name": "Level", "children": [)", levels - 1) +
+         std::string(bottom) + Repeat("]}", levels - 1) + "]}";
+}
 
 struct TestLinks : engine::Component {
   Ref<GameObject> target;
@@ -128,6 +143,86 @@ TEST_F(SceneLoadingTest, BadContentIsRefusedWithFileObjectAndField) {
     for (const char* part : c.parts) EXPECT_THAT(s.message(), HasSubstr(part)) << c.scene;
     EXPECT_EQ(World::Get().activeScene()->name(), "Second") << "a failed load keeps the old scene";
   }
+}
+
+// Content that used to exhaust the stack or pass without a word. Each case is a
+// scene file's text: its load fails naming the file, or it loads with the
+// warnings given.
+TEST_F(SceneLoadingTest, HostileContentIsRefusedOrWarnedAboutNamingFileObjectAndField) {
+  struct Case {
+    const char* name;
+    std::string scene;
+    std::vector<const char*> error;  // empty: loads
+    std::vector<const char*> warning;
+  };
+  const std::string deepArrays = Repeat("[", 100000) + Repeat("]", 100000);
+  const Case cases[] = {
+      {"self-including prefab",
+       R"({"objects": [{"prefab": "Prefabs/SelfNested"}]})",
+       {"Prefabs/SelfNested.prefab.json", "contains itself",
+        "(Prefabs/SelfNested -> Prefabs/SelfNested)"}, {}},
+      {"prefabs including each other",
+       R"({"objects": [{"prefab": "Prefabs/LoopA"}]})",
+       {"Prefabs/LoopA.prefab.json", "contains itself",
+        "(Prefabs/LoopA -> Prefabs/LoopB -> Prefabs/LoopA)"}, {}},
+      {"10000 levels of children", DeepChildren(10000),
+       {"Scenes/Hostile.scene.json", "object 'Level'", "nested more than 100 levels deep"}, {}},
+      {"101 levels of children", DeepChildren(101), {"nested more than 100 levels deep"}, {}},
+      {"100 levels of children", DeepChildren(100), {}, {}},
+      {"a two-level prefab at level 100", DeepChildren(100, R"({"prefab": "Prefabs/Crate"})"),
+       {"object 'Crate'", "nested more than 100 levels deep"}, {}},
+      {"100000 nested arrays in a field",
+       R"({"objects": [{"name": "Thing", "components": [{"type": "TestLinks", "count": )" + deepArrays +
+           "}]}]}",
+       {"object 'Thing'", "field 'TestLinks.count'", "expected an integer"}, {}},
+      {"100000 nested arrays in a comment", R"({"comment": )" + deepArrays + R"(, "objects": []})", {}, {}},
+      {"orthographicSize 0",
+       R"({"objects": [{"name": "Eye", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
+       {"Scenes/Hostile.scene.json", "object 'Eye'", "field 'Camera.orthographicSize'",
+        "must be greater than 0"}, {}},
+      {"negative orthographicSize in a prefab override",
+       R"({"objects": [{"prefab": "Prefabs/Crate", "name": "C", "set": {"Lid/SpriteRenderer.sortingOrder": 1}},
+                       {"name": "Eye", "components": [{"type": "Camera", "orthographicSize": -2}]}]})",
+       {"object 'Eye'", "must be greater than 0"}, {}},
+      {"unknown sorting layer",
+       R"({"objects": [{"name": "Lamp", "components": [{"type": "SpriteRenderer", "sortingLayer": "Frnt"}]}]})",
+       {}, {"Scenes/Hostile.scene.json", "object 'Lamp'", "field 'SpriteRenderer.sortingLayer'",
+            "unknown sorting layer \"Frnt\""}},
+      {"unknown sorting layer set on a prefab",
+       R"({"objects": [{"prefab": "Prefabs/Crate", "name": "Crate B",
+                        "set": {"Lid/SpriteRenderer.sortingLayer": "Nowhere"}}]})",
+       {}, {"object 'Crate B'", "field 'Lid/SpriteRenderer.sortingLayer'", "unknown sorting layer \"Nowhere\""}},
+      {"known sorting layer",
+       R"({"objects": [{"name": "Lamp", "components": [{"type": "SpriteRenderer", "sortingLayer": "Default"}]}]})",
+       {}, {}},
+  };
+  std::vector<std::string> warnings;
+  engine::Resources::SetLogSink([&](const std::string& line) { warnings.push_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    warnings.clear();
+    engine::Prefabs::ClearTemplates();
+    engine::Status s = engine::Status::Ok();
+    auto asset = engine::SceneAsset::Parse("Scenes/Hostile", c.scene);
+    if (!asset.ok())
+      s = asset.status();
+    else if (auto roots = engine::ObjectBuilder::BuildAll((*asset)->document(), (*asset)->fileName());
+             !roots.ok())
+      s = roots.status();
+    if (c.error.empty()) {
+      EXPECT_TRUE(s.ok()) << s.message();
+    } else {
+      ASSERT_FALSE(s.ok());
+      for (const char* part : c.error) EXPECT_THAT(s.message(), HasSubstr(part));
+    }
+    if (c.warning.empty()) {
+      EXPECT_THAT(warnings, ::testing::IsEmpty());
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      for (const char* part : c.warning) EXPECT_THAT(warnings[0], HasSubstr(part));
+    }
+  }
+  engine::Resources::SetLogSink(nullptr);
 }
 
 }  // namespace

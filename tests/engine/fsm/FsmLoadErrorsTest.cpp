@@ -94,6 +94,9 @@ const LoadErrorCase kCases[] = {
      "unknown type \"double\""},
     {"DuplicateEvent", R"({ "type": "Fsm", "events": ["A", "A"] })", "field 'Fsm.events'",
      "duplicate event \"A\""},
+    {"SetSpriteWithoutASprite",
+     R"({ "type": "Fsm", "states": [ { "name": "Idle", "actions": [ { "type": "SetSprite" } ] } ] })",
+     "field 'Fsm.states[Idle].actions[0:SetSprite]'", "no \"sprite\" given"},
 };
 
 class FsmLoadErrorsTest : public fsmtest::FsmTest,

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/render/backend/RenderDevice.h"
@@ -146,6 +148,71 @@ TEST(TextureDecode, FailuresReturnNullWithAMessage) {
     EXPECT_FALSE(error.empty()) << c.kind << " " << c.scale;
   }
   EXPECT_EQ(Texture::Decode(garbage, "png"), nullptr) << "the message is optional";
+}
+
+std::string Svg(std::string_view rootAttributes, std::string_view body = "") {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + std::string(rootAttributes) + ">" +
+         std::string(body) + R"(<rect x="0" y="0" width="1" height="1" fill="#ff0000"/></svg>)";
+}
+
+// The size read before decoding is the one the rasteriser then uses.
+TEST(TextureDecode, SvgDeclaredSizesInUnitsAndViewBoxes) {
+  struct Case {
+    std::string svg;
+    int width, height;
+  };
+  const Case cases[] = {
+      {Svg(R"(width="3pt" height="6pc")"), 4, 96},
+      {Svg(R"(width="0.5in" height="2.54cm")"), 48, 96},
+      {Svg(R"(width="25.4mm" height="7px")"), 96, 7},
+      {Svg(R"(viewBox="0 0 7 3")"), 7, 3},
+      {Svg(R"(width="100%" height="50%" viewBox="10,10,5,6")"), 5, 6},
+      {Svg(R"(width="0" height="9" viewBox="0 0 5 6")"), 5, 9},
+      {Svg(R"(width="12" height="8")", R"(<defs><svg width="9000" height="9000"/></defs>)"), 12, 8},
+      {"<?xml version=\"1.0\"?><!-- width=\"9000\" -->" + Svg(R"(width='11' height='5')"), 11, 5},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto t = Texture::Decode(Bytes(c.svg), "svg", 1, &error);
+    ASSERT_TRUE(t) << c.svg << ": " << error;
+    EXPECT_EQ(t->width(), c.width) << c.svg;
+    EXPECT_EQ(t->height(), c.height) << c.svg;
+  }
+}
+
+// An oversized image is refused from what it declares, before any pixel is allocated.
+TEST(TextureDecode, OversizedImagesAreRefusedBeforeDecoding) {
+  // A PNG signature and IHDR chunk for 100000 x 100000, and nothing else.
+  std::vector<uint8_t> hugePng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                  'I', 'H', 'D', 'R', 0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0,
+                                  8, 6, 0, 0, 0, 0, 0, 0, 0};
+  const std::string nested = Svg(R"(width="10" height="10")", R"(<svg width="50000" height="10"/>)");
+  struct Case {
+    std::string svg;  // empty: the PNG
+    const char* message;
+  };
+  const Case cases[] = {
+      {Svg(R"(width="16000" height="16000")"), "image larger than 8192 pixels (declares 16000 x 16000)"},
+      {Svg(R"(width="1000000" height="1000000")"), "(declares 1000000 x 1000000)"},
+      {Svg(R"(width="200in" height="1in")"), "(declares 19200 x 96)"},
+      {Svg(R"(viewBox="0 0 20000 10")"), "(declares 20000 x 10)"},
+      {Svg(R"(width="100%" height="100%" viewBox="0 0 9000 9000")"), "(declares 9000 x 9000)"},
+      {nested, "(declares 50000 x 10)"},
+      {Svg(R"(width="1e999" height="10")"), "SVG width \"1e999\" is out of range"},
+      {Svg(R"(width="10em" height="10")"), "em and ex are not accepted"},
+      {Svg("", R"(<rect width="100000" height="100000"/>)"), "SVG declares no width"},
+      {Svg(R"(width="-5" height="10")"), "SVG declares a negative width"},
+      {"", "(declares 100000 x 100000)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const bool png = c.svg.empty();
+    EXPECT_EQ(Texture::Decode(png ? std::span<const uint8_t>(hugePng) : Bytes(c.svg), png ? "png" : "svg",
+                              1, &error),
+              nullptr)
+        << c.svg;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.svg << ": " << error;
+  }
 }
 
 TEST(TextureFromPixels, ValidatesTheSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -53,6 +55,37 @@ TEST_F(ResourceStore, ReadsNothingWithoutARoot) {
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.message().find("no resource root"), std::string::npos) << r.message();
   EXPECT_NE(r.message().find("\"Texts/hello\""), std::string::npos) << r.message();
+}
+
+// A root reached through a link is fine, and so are links that stay inside it;
+// a link inside the root that leads out of it is not followed.
+TEST_F(ResourceStore, LinksLeadingOutOfTheRootAreNotFollowed) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::path(::testing::TempDir()) / "lockwise-links";
+  fs::remove_all(base);
+  fs::create_directories(base / "root" / "Texts");
+  fs::create_directories(base / "outside");
+  std::ofstream(base / "root" / "Texts" / "inside.txt") << "inside";
+  std::ofstream(base / "outside" / "secret.txt") << "secret";
+  fs::create_symlink(base / "root" / "Texts" / "inside.txt", base / "root" / "Texts" / "alias.txt");
+  fs::create_symlink(base / "outside" / "secret.txt", base / "root" / "Texts" / "secret.txt");
+  fs::create_directory_symlink(base / "outside", base / "root" / "Out");
+  fs::create_directory_symlink(base / "root", base / "linked-root");
+  const std::string_view txt[] = {".txt"};
+
+  Resources::SetRoot(base / "linked-root");
+  for (const char* path : {"Texts/inside", "Texts/alias"}) {
+    Result<std::string> r = Resources::ReadText(path, txt);
+    EXPECT_TRUE(r.ok() && *r == "inside") << path << ": " << (r.ok() ? *r : r.message());
+  }
+  for (const char* path : {"Texts/secret", "Out/secret"}) {
+    Result<std::string> r = Resources::ReadText(path, txt);
+    ASSERT_FALSE(r.ok()) << path;
+    EXPECT_NE(r.message().find("\"" + std::string(path) + "\""), std::string::npos) << r.message();
+    EXPECT_NE(r.message().find("links outside the resource root"), std::string::npos) << r.message();
+    EXPECT_FALSE(Resources::Exists(path, txt)) << path;
+  }
+  fs::remove_all(base);
 }
 
 TEST_F(ResourceStore, TextAssetKeepsTextAndBytesAsStored) {

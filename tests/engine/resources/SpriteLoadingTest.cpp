@@ -148,6 +148,7 @@ TEST(SpriteSettings, WrongTypesAndValuesAreRefusedNamingTheKey) {
        R"("rect" must have x, y >= 0 and a positive width and height)"},
       {R"({"border": [1, 1, 1]})", R"("border" must be an array of 4 numbers)"},
       {R"({"border": [1, -1, 1, 1]})", R"("border" must not be negative)"},
+      {R"({"border": [1e309]})", "number overflow parsing '1e309'"},
       {R"({"scale": 0})", R"("scale" must be a number above 0 and at most 16)"},
       {R"({"scale": 100})", R"("scale" must be a number above 0 and at most 16)"},
       {R"({"scale": true})", R"("scale" must be a number above 0 and at most 16)"},

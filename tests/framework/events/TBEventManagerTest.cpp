@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace Tamber {
 namespace {
@@ -110,6 +114,44 @@ TEST_F(EventManagerTest, RevivalBeforeTheTickKeepsTheFirstHandler) {
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"A:x"}));
 }
 
+// An engine object destroyed with a removal pending, and a new one created at
+// the same address before the tick: the new one gets its own registration.
+struct OwnerReuseCase {
+  const char* name;
+  std::function<void(TBEventManager&, const engine::Object*)> remove;
+};
+void PrintTo(const OwnerReuseCase& c, std::ostream* os) { *os << c.name; }
+
+class OwnerAddressReuse : public EventManagerTest,
+                          public ::testing::WithParamInterface<OwnerReuseCase> {};
+
+TEST_P(OwnerAddressReuse, NeverRevivesTheDeadOwnersHandler) {
+  struct Owner : engine::Object {};
+  alignas(Owner) unsigned char place[sizeof(Owner)];
+  Owner* dead = new (place) Owner;
+  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("dead"); }, dead);
+  GetParam().remove(mgr, dead);
+  dead->~Owner();
+  Owner* born = new (place) Owner;
+  ASSERT_EQ(static_cast<void*>(born), static_cast<void*>(place));
+  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("born"); }, born);
+  EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"born"}));
+  mgr.Update();
+  EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"born"}));
+  EXPECT_TRUE(mgr.HasEvent("x", born));
+  EXPECT_EQ(mgr.targetCount(), 1u);
+  born->~Owner();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, OwnerAddressReuse,
+    ::testing::Values(
+        OwnerReuseCase{"RemoveEvent",
+                       [](TBEventManager& m, const engine::Object* o) { m.RemoveEvent("x", o); }},
+        OwnerReuseCase{"RemoveAllEvent",
+                       [](TBEventManager& m, const engine::Object* o) { m.RemoveAllEvent(o); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EventManagerTest, SecondRegistrationOfTheSameTagIsIgnored) {
   mgr.AddEvent("x", Logger(A), &A);
   mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("second"); }, &A);
@@ -214,6 +256,23 @@ TEST_F(EventManagerTest, HandlersReceiveTheCallersArgumentsWithoutCopies) {
   EXPECT_EQ(CopyCounter::copies, 0);
   ASSERT_EQ(seen.size(), 3u);
   for (const TBEventArgs* p : seen) EXPECT_EQ(p, &args);
+}
+
+TEST_F(EventManagerTest, ManyTagsEachReachOnlyTheirOwnHandler) {
+  std::vector<std::string> tags;
+  // Lengths 4 to 18, so whole words and tails of every size are hashed.
+  for (int i = 0; i < 200; ++i)
+    tags.push_back("Tag" + std::string(static_cast<size_t>(i % 13), 'x') + std::to_string(i));
+  for (const std::string& tag : tags) {
+    auto handler = [&, tag](const std::string& t, const TBEventArgs&) { log.push_back(tag + "=" + t); };
+    mgr.AddEvent(tag, handler, &A);
+  }
+  for (const std::string& tag : tags) {
+    log.clear();
+    mgr.ExecuteEvent(tag, {});
+    EXPECT_EQ(log, (std::vector<std::string>{tag + "=" + tag}));
+  }
+  EXPECT_EQ(mgr.tagListSize("Tag"), 0u);
 }
 
 TEST_F(EventManagerTest, UnknownTagsAndTargetsDoNothing) {

@@ -62,6 +62,32 @@ TEST_F(ExecuteMgrTest, TagsRunInAscendingOrderAndHandlersMayRaiseOthers) {
   EXPECT_EQ(log, (std::vector<int>{1, 3, 0}));
 }
 
+// Cancelling or calling at once a raised tag from inside the pass must not
+// unbalance the count of raised tags, or later requests would never run.
+TEST_F(ExecuteMgrTest, TagsLoweredDuringThePassStillRunWhenRaisedLater) {
+  const std::function<void(int)> lowerings[] = {
+      [this](int t) { mgr.CancelHandler(t); },
+      [this](int t) { mgr.ExecuteImmediateHandler(t); },
+  };
+  for (const auto& lower : lowerings) {
+    log.clear();
+    mgr.RegisterHandler(0, [&] { lower(2); });
+    mgr.RegisterHandler(2, Logger(2));
+    mgr.ExecuteHandler(0);
+    mgr.ExecuteHandler(2);
+    Pass();
+    const std::vector<int> before = log;
+    mgr.RegisterHandler(0, Logger(0));
+    mgr.ExecuteHandler(2);
+    Pass();
+    mgr.ExecuteHandler(0);
+    Pass();
+    EXPECT_EQ(std::vector<int>(log.begin() + static_cast<long>(before.size()), log.end()),
+              (std::vector<int>{2, 0}));
+    EXPECT_FALSE(mgr.IsRaised(2));
+  }
+}
+
 TEST_F(ExecuteMgrTest, ImmediateCallDropsThePendingOne) {
   mgr.RegisterHandler(2, Logger(2));
   mgr.ExecuteHandler(2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/ui/TBUIBaseView.h"
@@ -260,11 +261,42 @@ TEST_F(UICtrlLifecycle, ALinkedSceneViewIsShownWithoutShowedOrAdoption) {
   EXPECT_TRUE(ctrl->IsShow());
   EXPECT_EQ(go->parent(), nullptr);
 
-  // Hide and show work on the linked view; its parent stays none, so Show
-  // hands it to the canvas like any other view.
+  // Hide and show work on the linked view in place, as often as asked: it
+  // stays at the root of its scene, never adopted by the canvas.
+  for (int round = 0; round < 2; ++round) {
+    Raise(TBUIEvent::UIHide, kPanel);
+    EXPECT_FALSE(go->activeSelf());
+    Raise(TBUIEvent::UIShow, kPanel);
+    EXPECT_TRUE(go->activeInHierarchy());
+    EXPECT_EQ(go->parent(), nullptr);
+  }
+  EXPECT_EQ(log, (Log{"created", "hided", "showed", "hided", "showed"}));
+  EXPECT_EQ(ctrl->view(), go->GetComponent<LogView>());
+}
+
+TEST_F(UICtrlLifecycle, ALinkedViewShownAgainGoesWithItsScene) {
+  auto root = engine::GameObject::CreateDetached("ScenePanel", true);
+  root->AddComponent<LogView>();
+  root->AddComponent<Tamber::TBUILink>()->UIID = kPanel;
+  engine::World::Get().AddRoot(std::move(root));
   Raise(TBUIEvent::UIHide, kPanel);
-  EXPECT_FALSE(go->activeSelf());
-  EXPECT_EQ(log, (Log{"created", "hided"}));
+  Raise(TBUIEvent::UIShow, kPanel);
+
+  engine::World& world = engine::World::Get();
+  const std::string previous = world.activeScene()->name();
+  world.BeginSceneReplace("Next");
+  world.FinishSceneReplace(previous);
+  world.FlushDestroyed();
+  EXPECT_EQ(world.Find("ScenePanel"), nullptr);
+  EXPECT_FALSE(ctrl->loaded());
+  EXPECT_EQ(log, (Log{"created", "hided", "showed", "destoryed"}));
+
+  // The next show loads the panel's own view, which the canvas adopts.
+  Raise(TBUIEvent::UIShow, kPanel);
+  ASSERT_TRUE(ctrl->loaded());
+  EXPECT_FALSE(ctrl->view()->isLinked());
+  EXPECT_EQ(ctrl->view()->gameObject()->parent(),
+            Tamber::TBDirector::SP()->TBUICanvas()->gameObject());
 }
 
 TEST_F(UICtrlLifecycle, LinkingAnotherViewDestroysTheLoadedOne) {

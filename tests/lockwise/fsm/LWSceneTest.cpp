@@ -51,17 +51,12 @@ void LWSceneTest::SetUp() {
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
 
-  // The game's resources, plus a Scenes folder of this test's own.
+  // A copy of the game's resources (links leading out of the root are not
+  // followed), where the test adds scenes of its own.
   m_root = std::filesystem::temp_directory_path() /
            ("lockwise-lw-" + std::to_string(::getpid()) + "-" + std::to_string(s_rootCount++));
   std::filesystem::remove_all(m_root);
-  std::filesystem::create_directories(m_root / "Scenes");
-  const std::filesystem::path game = LOCKWISE_RESOURCE_DIR;
-  for (const auto& entry : std::filesystem::directory_iterator(game))
-    if (entry.path().filename() != "Scenes")
-      std::filesystem::create_symlink(entry.path(), m_root / entry.path().filename());
-  for (const auto& entry : std::filesystem::directory_iterator(game / "Scenes"))
-    std::filesystem::create_symlink(entry.path(), m_root / "Scenes" / entry.path().filename());
+  std::filesystem::copy(LOCKWISE_RESOURCE_DIR, m_root, std::filesystem::copy_options::recursive);
   WriteScene("LWRoom", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
       "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#203040"}]}]})");
   engine::Resources::SetRoot(m_root);

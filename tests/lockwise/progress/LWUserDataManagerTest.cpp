@@ -142,6 +142,18 @@ TEST_F(ProgressTest, FixedNumWinOpensTheFirstLockedLevelByOrderUntilAllAreOpen) 
   EXPECT_EQ(m.LevelLockAnimates(), (std::vector<std::string>{"s2"}));
 }
 
+TEST_F(ProgressTest, FixedNumWinStillOpensALevelWhenTheSaveHoldsLevelsTheTableDoesNotKnow) {
+  config.m_Type = LWLevelAddType::FixedNum;
+  UserData d;
+  d.IsFirst = false;
+  d.Levels = {{"s3", Open("s3")}, {"s1", Open("s1")}, {"s8", Done("s8")}, {"s9", Done("s9")}};
+  PutSave(d);  // four entries, as many as the table has levels, two of them from a newer game
+  LWUserDataManager& m = Start();
+  m.ChangeLevelDataType("s1");
+  EXPECT_EQ(m.GetLevelData("s4"), Open("s4"));
+  EXPECT_EQ(m.LevelLockAnimates(), (std::vector<std::string>{"s4"}));
+}
+
 TEST_F(ProgressTest, HintFlagsRaiseTheTipEventAndSaveOnEveryCall) {
   LWUserDataManager& m = Start();
   const uint64_t writes = Writes();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -61,6 +63,37 @@ TEST_F(SaveFileToolTest, BadInputIsAnErrorThatSaysWhy) {
     ASSERT_FALSE(d.ok()) << c.file;
     EXPECT_NE(d.message().find(c.mentions), std::string::npos) << d.message();
   }
+}
+
+TEST_F(SaveFileToolTest, WhatIsNotARegularFileIsRefusedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  for (const std::string& file : {Path("fifo"), Path("folder"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(file);
+    engine::Result<DecodedSave> d = DecodeSaveFile(file, kKey);
+    ASSERT_FALSE(d.ok());
+    EXPECT_EQ(d.message(), "\"" + file + "\" is not a regular file");
+    engine::Status e = EncodeSaveFile(file, Path("out"), kKey, true);
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.message(), "\"" + file + "\" is not a regular file");
+  }
+  EXPECT_FALSE(dir.Has("out"));
+}
+
+TEST_F(SaveFileToolTest, ANumberBeyondADoubleIsAnErrorNamingTheFile) {
+  const std::string text =
+      R"({"IsFirst":false,"IsGuide":false,"SoundVolume":1e999,"IsSound":false,"Levels":{},"Achievements":[]})";
+  WriteText("huge.json", text);
+  engine::Status e = EncodeSaveFile(Path("huge.json"), Path("out"), kKey, false);
+  ASSERT_FALSE(e.ok());
+  EXPECT_NE(e.message().find(Path("huge.json") + ": number overflow parsing '1e999'"), std::string::npos)
+      << e.message();
+
+  dir.Put("huge.tamber", Tamber::TBEncrypt::Encrypt(std::string_view(text), std::string_view(kKey)));
+  engine::Result<DecodedSave> d = DecodeSaveFile(Path("huge.tamber"), kKey);
+  ASSERT_FALSE(d.ok());
+  EXPECT_NE(d.message().find(Path("huge.tamber") + ": number overflow parsing '1e999'"), std::string::npos)
+      << d.message();
 }
 
 TEST_F(SaveFileToolTest, DecodeNotesJsonTheGameWouldNotLoad) {

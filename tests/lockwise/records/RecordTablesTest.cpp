@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/DataAssets.h"
+#include "engine/reflect/TypeInfo.h"
 #include "framework/tables/DiagnosticLog.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
+#include "lockwise/records/LWConfig.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/records/TipVoCfgMgr.h"
@@ -115,6 +118,31 @@ TEST_F(RecordTablesTest, ClonesAreIndependentOfTheTableRecords) {
   EXPECT_EQ(level.Img, "i");
   level.NextID.clear();
   EXPECT_EQ(levels.GetConfig("s1")->NextID, "s2");
+}
+
+// Sound paths are the audio root followed by an id; a root that leaves the
+// resource root is refused when the configuration loads.
+TEST_F(RecordTablesTest, ConfigAudioRootStaysInsideTheResourceRoot) {
+  const engine::TypeInfo* type = engine::TypeRegistry::Get().Find("LWConfig");
+  ASSERT_NE(type, nullptr);
+  struct Case {
+    const char* root;
+    bool accepted;
+  };
+  const Case cases[] = {{"Audio/", true},  {"", true},          {"Sounds/Room", true},
+                        {"../", false},    {"/etc/", false},    {"Audio/../../", false},
+                        {"C:/Audio/", false}, {"Audio//", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    auto asset = engine::LoadDataAsset(
+        *type, std::string(R"({"m_AudioRootPath": ")") + c.root + R"("})", "LWConfig.json");
+    EXPECT_EQ(asset.ok(), c.accepted) << (asset.ok() ? "" : asset.message());
+    if (!c.accepted && !asset.ok()) {
+      EXPECT_NE(asset.message().find("LWConfig.json: object 'LWConfig': field 'LWConfig.m_AudioRootPath': "),
+                std::string::npos)
+          << asset.message();
+    }
+  }
 }
 
 TEST_F(RecordTablesTest, TablesAreSingletons) {

@@ -248,6 +248,27 @@ TEST_F(LWStageTransitionTest, StageRoomTurnsStepsAndAbsoluteStagesIntoTransforms
   EXPECT_EQ(room->m_CurStage, 1);
 }
 
+TEST_F(LWStageTransitionTest, StageRoomRefusesStagesOutsideItsCount) {
+  struct Case {
+    int cur, total;
+    const char* field;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {0, 3, "field 'LWStageRoom.m_CurStage'", "stage 0 is outside 1..3"},
+      {4, 3, "field 'LWStageRoom.m_CurStage'", "stage 4 is outside 1..3"},
+      {1, 0, "field 'LWStageRoom.m_TotalStage'", "at least 1 stage, got 0"},
+      {1, -2, "field 'LWStageRoom.m_TotalStage'", "at least 1 stage, got -2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cur) + " of " + std::to_string(c.total));
+    const engine::Status s = Load(RoomScene(c.cur, c.total));
+    ASSERT_FALSE(s.ok());
+    EXPECT_THAT(s.message(), ::testing::HasSubstr("test.scene.json: object 'Level': " + std::string(c.field)));
+    EXPECT_THAT(s.message(), ::testing::HasSubstr(c.problem));
+  }
+}
+
 TEST_F(LWStageTransitionTest, OneStageRoomIgnoresChangeStage) {
   ASSERT_TRUE(Load(RoomScene(1, 1)).ok());
   Frames(1);

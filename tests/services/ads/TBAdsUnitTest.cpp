@@ -323,6 +323,23 @@ TEST_F(AdsUnitTest, CallbacksFromEightSdkThreadsAtOnceAllReachTheMainThreadWhile
   for (std::thread::id id : rewardThreads) EXPECT_EQ(id, mainThread);
 }
 
+TEST_F(AdsUnitTest, UnitsLetGoOfThePluginsOfAReplacedSystem) {
+  InitGameUnits();
+  sdk->ads->ready["interstitial"] = true;
+  sdk->ads->permission["rewardedvideo"] = true;
+  FakeSystem* second = InstallFakeSystem();  // frees the first system's plugins
+  second->InitADS("cfg", 1);
+  second->log.Clear();
+  EXPECT_FALSE(ads().AdsIsReady("interstitial"));
+  EXPECT_FALSE(ads().AdsIsPermission("rewardedvideo"));
+  EXPECT_EQ(ads().ShowAds("interstitial"), TBAdsCode::NoReady);
+  EXPECT_EQ(ads().ShowAds("rewardedvideo"), TBAdsCode::NoPermission);
+  ads().ShowAds("banner");
+  ads().HideAds("banner");
+  ads().ForceUpdatePosition("banner", 1, 2);
+  EXPECT_TRUE(second->log.Lines().empty());
+}
+
 TEST_F(AdsUnitTest, UnknownIdsAreNullFalseOrIgnored) {
   InitGameUnits();
   EXPECT_EQ(ads().ShowAds("nope"), TBAdsCode::Null);

@@ -300,5 +300,28 @@ TEST(DesktopAdsWorker, RunsTasksByDueTimeOnItsThreadAndStopsForExit) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// The worker waits for its next task's due time while the game exits and
+// drops that task; the wait must not read the dropped task (a fault seen by
+// AddressSanitizer builds only).
+TEST(DesktopAdsWorker, StopsWhileWaitingForALaterTask) {
+  std::atomic<bool> laterRan = false;
+  std::atomic<bool> waiting = false;
+  {
+    TBPluginSDK::Desktop::DesktopAdsWorker worker;
+    // Posted from the worker's own task, so that once `waiting` is seen the
+    // worker is about to wait for the later task, not yet to take it.
+    worker.Post(0, [&] {
+      worker.Post(3600, [&] { laterRan = true; });
+      waiting = true;
+    });
+    while (!waiting) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto before = std::chrono::steady_clock::now();
+    TBPluginSDK::Desktop::DesktopAdsWorker::StopAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+  }
+  EXPECT_FALSE(laterRan);
+}
+
 }  // namespace
 }  // namespace servicestest

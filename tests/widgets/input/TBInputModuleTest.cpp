@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/utils/TBUtility.h"
+
 #include "PointerRecorder.h"
 #include "PointerTest.h"
 
@@ -95,6 +97,43 @@ TEST_F(InputModuleTest, TheRecordOfAFingerLivesWhileItIsDown) {
   engine::Input::InjectTouch(0, engine::TouchPhase::Ended, buttonAt());
   Frames(2);
   EXPECT_EQ(module->GetCurPointerData(0), nullptr);
+}
+
+TEST_F(InputModuleTest, AReleasedFingerLosesItsRecordWhileAnotherIsHeld) {
+  engine::Input::InjectTouch(0, engine::TouchPhase::Began, spriteAt());
+  engine::Input::InjectTouch(1, engine::TouchPhase::Began, buttonAt());
+  Frames(1);
+  engine::Input::InjectTouch(0, engine::TouchPhase::Ended, spriteAt());
+  Frames(1);
+  EXPECT_NE(module->GetCurPointerData(0), nullptr);  // released this frame
+  Frames(1);
+  EXPECT_EQ(module->GetCurPointerData(0), nullptr);
+  ASSERT_NE(module->GetCurPointerData(1), nullptr);
+  EXPECT_EQ(module->GetCurPointerData(1)->pointerCurrentRaycast.gameObject.Get(), button);
+  engine::Input::InjectTouch(1, engine::TouchPhase::Ended, buttonAt());
+  Frames(2);
+  EXPECT_EQ(module->pointerDataCount(), 0u);
+}
+
+// The query the director's start-up installs: true over a UI graphic only.
+TEST_F(InputModuleTest, PointerOverUIIsTrueOverUIGraphicsOnly) {
+  using Tamber::TBUtility;
+  const struct {
+    const char* name;
+    engine::Vec2 at;
+    bool overUI;
+  } cases[] = {{"button", buttonAt(), true},
+               {"scene sprite", spriteAt(), false},
+               {"nothing", UIToScreen({0, 400}), false}};
+  for (const auto& c : cases) {
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, c.at);
+    Frames(1);
+    EXPECT_EQ(TBUtility::IsPointerOverUI(0), c.overUI) << c.name;
+    EXPECT_FALSE(TBUtility::IsPointerOverUI(1)) << c.name;  // no such finger
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, c.at);
+    Frames(2);
+    EXPECT_FALSE(TBUtility::IsPointerOverUI(0)) << c.name;
+  }
 }
 
 TEST_F(InputModuleTest, ATouchDeviceIgnoresTheMouse) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
 #include "widgets/input/PointerTest.h"
@@ -28,8 +30,9 @@ constexpr float kPage = 400;
 class PageViewTest : public PointerTest {
  protected:
   // A horizontal paged view of `pages` pages with dots below it, set up
-  // before its first frame so that it initialises itself.
-  TBPageView* Build(int pages, bool withDots = true) {
+  // before its first frame so that it initialises itself, unless `initPage`
+  // asks for an explicit Init before that frame.
+  TBPageView* Build(int pages, bool withDots = true, std::optional<int> initPage = {}) {
     engine::GameObject* viewGo = UIBox("Pages", {0, 100}, {kPage, 300});
     engine::GameObject* contentGo = engine::GameObject::CreateUI("Content");
     contentGo->transform()->SetParent(viewGo->transform(), false);
@@ -61,6 +64,7 @@ class PageViewTest : public PointerTest {
       view->pageIndicator = dots;
     }
     viewGo->SetActive(true);
+    if (initPage) view->Init(*initPage);
     view->onPageChange.AddListener([this] { ++pageChanges; });
     view->onScrollOver.AddListener([this] { ++scrollOvers; });
     Frames(2);
@@ -100,6 +104,14 @@ TEST_F(PageViewTest, InitClampsThePage) {
   EXPECT_EQ(ContentX(v), -2 * kPage);
   v->Init(-1);
   EXPECT_EQ(v->currentPage(), 0);
+}
+
+TEST_F(PageViewTest, AnExplicitInitBeforeTheFirstFrameReplacesTheAutomaticOne) {
+  TBPageView* v = Build(3, true, 2);
+  EXPECT_EQ(v->currentPage(), 2);
+  EXPECT_EQ(ContentX(v), -2 * kPage);
+  EXPECT_FALSE(v->autoInit);
+  EXPECT_EQ(dots->transform()->childCount(), 3u);  // built once
 }
 
 TEST_F(PageViewTest, AQuickShortSwipeTurnsThePage) {

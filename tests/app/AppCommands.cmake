@@ -1,0 +1,16 @@
+# Command lines the lockwise binary refuses with a message instead of running.
+# The empty arguments are written out here: a function's ARGN would drop them.
+add_test(NAME app.ShotRefusesAnEmptySceneName
+  COMMAND lockwise shot "" --out ${CMAKE_CURRENT_BINARY_DIR}/empty-scene.png)
+add_test(NAME app.PlayRefusesAnEmptySceneName
+  COMMAND lockwise play --headless --frames 1 --scene "")
+set_tests_properties(app.ShotRefusesAnEmptySceneName PROPERTIES
+  PASS_REGULAR_EXPRESSION "lockwise shot: the scene name is empty")
+set_tests_properties(app.PlayRefusesAnEmptySceneName PROPERTIES
+  PASS_REGULAR_EXPRESSION "lockwise play: --scene needs a scene name")
+set_tests_properties(app.ShotRefusesAnEmptySceneName app.PlayRefusesAnEmptySceneName PROPERTIES
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The game binary itself on damaged and non-regular save files.
+add_test(NAME app.SaveFiles COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/SaveFilesTest.sh $<TARGET_FILE:lockwise>)
+set_tests_properties(app.SaveFiles PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

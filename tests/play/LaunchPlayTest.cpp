@@ -1,0 +1,98 @@
+// The game's real start-up: the director reads the shipped
+// Resources/TBEngineConfig.json, creates the launch class it names and runs
+// it; a few headless frames later every system the launch brings up is there.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "engine/content/DataAssets.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/render/SortingLayers.h"
+#include "framework/audio/TBAudioManager.h"
+#include "framework/audio/TBBaseAudio.h"
+#include "framework/director/TBDirector.h"
+#include "framework/loom/Loom.h"
+#include "framework/save/SaveTestFolder.h"
+#include "lockwise/GameTypes.h"
+#include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/records/AchievementVoCfgMgr.h"
+#include "lockwise/records/AnswerVoCfgMgr.h"
+#include "lockwise/records/BagItemCombineVoCfgMgr.h"
+#include "lockwise/records/BagItemVoCfgMgr.h"
+#include "lockwise/records/LevelVoCfgMgr.h"
+#include "lockwise/records/TipVoCfgMgr.h"
+#include "services/ads/TBAdsManager.h"
+#include "services/analytics/LWAnalysis.h"
+#include "services/channel/ChannelInfoVoCfgMgr.h"
+#include "services/gameads/AdsUtils.h"
+#include "services/gameads/LWADSManager.h"
+#include "services/sdk/TBPluginSDKMgr.h"
+#include "support/EngineTest.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+class LaunchPlayTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    lockwise::RegisterGameTypes();  // the real Launch among them
+    engine::RegisterDataAssetLoaders();
+    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
+    engine::Input::SetMultiTouchEnabled(true);
+    eng = testsupport::MakeHeadlessEngine(90, 160);
+    engine::Engine::ClearStartupHooks();
+    Tamber::TBDirector::RegisterStartupHook();
+  }
+  void TearDown() override {
+    TBPluginSDK::TBAdsManager::SP()->Reset();
+    TBPluginSDK::TBPluginSDKMgr::Reset();
+    lockwise::LWADSManager::Init(nullptr);
+    lockwise::LWAnalysis::Init(nullptr);
+    lockwise::AdsUtils::SP()->Reset();
+    TBChannel::ChannelInfoVoCfgMgr::SP()->Clear();
+    Tamber::Loom::queue().Drain(std::numeric_limits<double>::infinity());
+    Tamber::TBDirector::Shutdown();
+    engine::Engine::ClearStartupHooks();
+    eng.reset();
+    engine::SortingLayers::Set({"Default"});
+    engine::Input::Reset();
+    EngineTest::TearDown();
+  }
+
+  savetest::SaveTestFolder folder;
+  std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(LaunchPlayTest, TheShippedConfigurationStartsTheGamesLaunchAndItsSystems) {
+  const engine::Status started = eng->Start("FsmRoom");
+  ASSERT_TRUE(started.ok()) << started.message();
+  // Past the adverts' start, 0.1 s of game time after the launch.
+  testsupport::RunFrames(*eng, 12);
+
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());
+
+  EXPECT_NE(lockwise::AchievementVoCfgMgr::SP()->ItemTable().size(), 0u);
+  EXPECT_NE(lockwise::BagItemCombineVoCfgMgr::SP()->ItemTable().size(), 0u);
+  EXPECT_NE(lockwise::BagItemVoCfgMgr::SP()->ItemTable().size(), 0u);
+  EXPECT_NE(lockwise::TipVoCfgMgr::SP()->ItemTable().size(), 0u);
+  EXPECT_NE(lockwise::AnswerVoCfgMgr::SP()->ItemTable().size(), 0u);
+  EXPECT_NE(lockwise::LevelVoCfgMgr::SP()->GetConfig("s1"), nullptr);
+
+  // A first start: fresh progress, written into the data folder.
+  EXPECT_TRUE(lockwise::LWUserDataManager::SP()->IsFrist());
+  EXPECT_TRUE(folder.Has("UserData.tamber"));
+
+  ASSERT_NE(Tamber::TBAudioManager::SP(), nullptr);
+  ASSERT_NE(Tamber::TBAudioManager::SP()->music(), nullptr);
+  EXPECT_EQ(Tamber::TBAudioManager::SP()->music()->Name(), "bgm1");
+
+  EXPECT_NE(TBPluginSDK::TBPluginSDKMgr::System(), nullptr);
+  EXPECT_NE(lockwise::LWADSManager::Adapter(), nullptr);
+  EXPECT_NE(TBChannel::ChannelInfoVoCfgMgr::SP()->ItemTable().size(), 0u);
+}
+
+}  // namespace
