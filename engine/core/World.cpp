@@ -62,8 +62,10 @@ Scene* World::BeginSceneReplace(std::string name) {
 void World::FinishSceneReplace(const std::string& previousName) {
   // Listeners may add or remove listeners: walk a copy.
   auto listeners = m_sceneListeners;
-  for (auto& [id, fn] : listeners)
+  for (auto& listener : listeners) {
+    auto& fn = listener.second;
     GuardHook({nullptr, "active-scene-changed listener"}, [&] { fn(previousName, *m_active); });
+  }
 }
 
 int World::AddSceneChangedListener(SceneChangedListener listener) {
