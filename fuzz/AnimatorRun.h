@@ -1,7 +1,7 @@
 #pragma once
-// Plays a controller on an object with a sprite, a child path the shipped
-// clips use and a UI image, as the engine would over a few seconds: every
-// state of every layer is started once and the pose advanced.
+// Plays a controller on an object shaped like the shipped robot (a sprite
+// with the children "Body" and "Shadow" its clips animate) over a few
+// seconds: every state of every layer is started twice and the pose advanced.
 
 #include <memory>
 
@@ -16,9 +16,11 @@ namespace fuzzsupport {
 inline void RunAnimator(const std::shared_ptr<engine::AnimatorController>& controller) {
   auto root = engine::GameObject::CreateDetached("Robot", false);
   root->AddComponent<engine::SpriteRenderer>();
-  auto arm = engine::GameObject::CreateDetached("Arm", false);
-  arm->AddComponent<engine::SpriteRenderer>();
-  root->AdoptChild(std::move(arm));
+  for (const char* name : {"Body", "Shadow"}) {
+    auto child = engine::GameObject::CreateDetached(name, false);
+    child->AddComponent<engine::SpriteRenderer>();
+    root->AdoptChild(std::move(child));
+  }
   auto* animator = root->AddComponent<engine::Animator>();
   engine::World::Get().AddRoot(std::move(root));
   animator->SetController(controller);

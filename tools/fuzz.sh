@@ -19,7 +19,8 @@ cd "$(dirname "$0")/.."
 
 usage() { sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
-targets=$(sed -n '/^set(LOCKWISE_FUZZ_TARGETS/,/)/p' fuzz/CMakeLists.txt | tr -d '()' | sed 's/set\|LOCKWISE_FUZZ_TARGETS//g' | xargs)
+targets=$(sed -n '/^set(LOCKWISE_FUZZ_TARGETS/,/)/p' fuzz/CMakeLists.txt | tr -d '()' |
+  sed 's/^setLOCKWISE_FUZZ_TARGETS//' | xargs)
 minutes=2
 only=""
 parallel=0
