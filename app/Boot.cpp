@@ -1,11 +1,10 @@
 #include "app/Boot.h"
 
-#include <charconv>
-#include <cstdlib>
-
 #include "engine/EngineTypes.h"
 #include "engine/content/DataAssets.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ExecutableFolder.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
@@ -17,39 +16,13 @@ namespace lockwise::app {
 // The playable room until the title and level screens exist.
 const char* DefaultFirstScene() { return "FsmRoom"; }
 
-std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
-                         std::vector<std::string>& positional) {
-  std::vector<std::string> rest;
-  if (std::string e = engine::ParsePlatformOptions(args, out.platform, &rest); !e.empty()) return e;
-  for (size_t i = 0; i < rest.size(); ++i) {
-    const std::string& a = rest[i];
-    auto value = [&](std::string& into) -> std::string {
-      if (i + 1 >= rest.size()) return a + " needs a value";
-      into = rest[++i];
-      return {};
-    };
-    if (a == "--frames") {
-      std::string v;
-      if (auto e = value(v); !e.empty()) return e;
-      long long n = 0;
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (ec != std::errc() || p != v.data() + v.size() || n < 1)
-        return "--frames needs a positive whole number, got \"" + v + "\"";
-      out.frames = n;
-    } else if (a == "--scene") {
-      if (auto e = value(out.scene); !e.empty()) return e;
-      if (out.scene.empty()) return "--scene needs a scene name, got \"\"";
-    } else if (a == "--out") {
-      if (auto e = value(out.out); !e.empty()) return e;
-    } else if (a == "--resources") {
-      if (auto e = value(out.resources); !e.empty()) return e;
-    } else if (a.rfind("--", 0) == 0) {
-      return "unknown option " + a;
-    } else {
-      positional.push_back(a);
-    }
-  }
-  return {};
+std::filesystem::path FindResourceRoot(const std::string& given,
+                                       const std::filesystem::path& installed,
+                                       const std::filesystem::path& built) {
+  if (!given.empty()) return given;
+  std::error_code ec;
+  if (!installed.empty() && std::filesystem::is_directory(installed, ec)) return installed;
+  return built;
 }
 
 std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
@@ -58,10 +31,10 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
   engine::RegisterDataAssetLoaders();
   Tamber::TBDirector::RegisterStartupHook();
 
-  if (!args.resources.empty())
-    engine::Resources::SetRoot(args.resources);
-  else if (!std::getenv("LOCKWISE_RESOURCES"))
-    engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
+  const std::filesystem::path exe = engine::ExecutableFolder();
+  engine::Resources::SetRoot(FindResourceRoot(
+      args.resources, exe.empty() ? exe : (exe / LOCKWISE_INSTALLED_RESOURCES).lexically_normal(),
+      LOCKWISE_RESOURCE_DIR));
   if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok()) {
     error = s.message();
     return nullptr;
@@ -71,9 +44,12 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
     error = e;
     return nullptr;
   }
+  engine::log::OpenFileSink(engine::Application::PersistentDataPath());
   auto backend = engine::CreatePlatformBackend(args.platform, &error);
   if (!backend) return nullptr;
-  return std::make_unique<engine::Engine>(std::move(backend), args.platform.fixedDelta);
+  auto engine = std::make_unique<engine::Engine>(std::move(backend), args.platform.fixedDelta);
+  engine->SetHeadlessDrawing(args.draw);
+  return engine;
 }
 
 }  // namespace lockwise::app

@@ -1,32 +1,26 @@
 #pragma once
-// Shared start-up of the sub-commands that run the game: settings from the
-// command line, type registration, the resource root, the backend and the
-// engine.
+// Shared start-up of the sub-commands that run the game: type registration,
+// the resource root, the backend and the engine.
 
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/loop/Engine.h"
-#include "engine/platform/PlatformSettings.h"
 
 namespace lockwise::app {
 
-struct RunArgs {
-  engine::PlatformSettings platform = engine::DefaultPlatformSettings();
-  long long frames = -1;     // -1: until quit
-  std::string scene;         // first scene; empty: the game's own first scene
-  std::string out;           // screenshot file
-  std::string resources;     // resource root override
-};
-
-// Parses the options shared by play and shot; `positional` receives the rest.
-// Returns "" or an error message.
-std::string ParseRunArgs(const std::vector<std::string>& args, RunArgs& out,
-                         std::vector<std::string>& positional);
-
-// Registers types, configures the platform and creates the engine.
+// Registers types, configures the platform and creates the engine. The one
+// place play and shot start, once the command line is known.
 std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error);
+
+// The content folder, first of: the folder given (--resources or
+// LOCKWISE_RESOURCES), `installed` when it is a folder (the content installed
+// beside the executable), `built` (the source tree the binary was built from).
+std::filesystem::path FindResourceRoot(const std::string& given,
+                                       const std::filesystem::path& installed,
+                                       const std::filesystem::path& built);
 
 // The scene the game starts in.
 const char* DefaultFirstScene();

@@ -1,12 +1,13 @@
 #pragma once
+// The sub-commands; each returns the process exit code: 0, or 1 on a failure.
 
-#include <string>
-#include <vector>
+#include "app/CommandLine.h"
 
 namespace lockwise::app {
 
-int RunPlay(const std::vector<std::string>& args);
-int RunShot(const std::vector<std::string>& args);
-int RunSave(const std::vector<std::string>& args);
+int RunPlay(const RunArgs& run);
+int RunShot(RunArgs run);  // renders run.scene to run.out
+int RunSaveDecode(const SaveArgs& save);
+int RunSaveEncode(const SaveArgs& save);
 
 }  // namespace lockwise::app

@@ -6,26 +6,16 @@
 
 namespace lockwise::app {
 
-int RunShot(const std::vector<std::string>& args) {
-  RunArgs run;
-  run.platform.headless = true;
-  std::vector<std::string> positional;
-  std::string e = ParseRunArgs(args, run, positional);
-  if (e.empty() && positional.size() != 1) e = "give exactly one scene name";
-  if (e.empty() && positional[0].empty()) e = "the scene name is empty";
-  if (e.empty() && run.out.empty()) e = "--out file.png is required";
-  if (!e.empty()) {
-    std::fprintf(stderr, "lockwise shot: %s\n", e.c_str());
-    return 2;
-  }
+int RunShot(RunArgs run) {
   run.platform.headless = true;  // pictures are always rendered off screen
+  run.draw = true;
   std::string error;
   auto engine = Boot(run, error);
   if (!engine) {
     std::fprintf(stderr, "lockwise: %s\n", error.c_str());
     return 1;
   }
-  if (engine::Status s = engine->Start(positional[0]); !s.ok()) {
+  if (engine::Status s = engine->Start(run.scene); !s.ok()) {
     std::fprintf(stderr, "lockwise: %s\n", s.message().c_str());
     return 1;
   }

@@ -1,56 +1,33 @@
-// lockwise: the game and its tools.
-//
-//   lockwise [play] [--headless] [--frames N] [--scene Name] [platform options]
-//   lockwise shot <Scene> --out file.png [--frames N] [--screen WxH]
-//   lockwise save decode <file> | encode <json-file> --out <file> [--key K]
+// lockwise: the game and its tools. `lockwise --help` lists the commands,
+// `lockwise <command> --help` their options.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
 
 namespace {
 
-void PrintHelp() {
-  std::puts(
-      "Usage: lockwise <command> [options]\n"
-      "\n"
-      "Commands:\n"
-      "  play                 run the game (default)\n"
-      "  shot <Scene>         render a scene to a PNG file\n"
-      "  save decode|encode   print a save file's JSON or write one (\"lockwise save\" for usage)\n"
-      "\n"
-      "Options of play and shot:\n"
-      "  --headless           no window and no audio device (fixed 1/60 s frames)\n"
-      "  --frames N           stop after N frames (shot: render frame N, default 1)\n"
-      "  --scene Name         start in this scene (play)\n"
-      "  --out file.png       where shot writes the picture\n"
-      "  --screen WxH         logical screen size in pixels (default 640x1136)\n"
-      "  --data-dir PATH      folder of the save file\n"
-      "  --lang CODE          device language, e.g. en, zh-cn, zh-hk, ja, ko\n"
-      "  --package ID         package identifier (default com.tamber.lockwise)\n"
-      "  --resources PATH     content folder (default: the source tree's Resources)\n"
-      "  --help               this text");
+int Run(const lockwise::app::Invocation& inv) {
+  using lockwise::app::Command;
+  switch (inv.command) {
+    case Command::Play: return lockwise::app::RunPlay(inv.run);
+    case Command::Shot: return lockwise::app::RunShot(inv.run);
+    case Command::SaveDecode: return lockwise::app::RunSaveDecode(inv.save);
+    case Command::SaveEncode: return lockwise::app::RunSaveEncode(inv.save);
+  }
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (const std::string& a : args)
-    if (a == "--help" || a == "-h") {
-      PrintHelp();
-      return 0;
-    }
-  std::string command = "play";
-  if (!args.empty() && args[0].rfind("--", 0) != 0) {
-    command = args[0];
-    args.erase(args.begin());
-  }
-  if (command == "play") return lockwise::app::RunPlay(args);
-  if (command == "shot") return lockwise::app::RunShot(args);
-  if (command == "save") return lockwise::app::RunSave(args);
-  std::fprintf(stderr, "lockwise: unknown command \"%s\" (see --help)\n", command.c_str());
-  return 2;
+  const lockwise::app::ParsedCommandLine parsed =
+      lockwise::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::fputs(parsed.out.c_str(), stdout);
+  std::fputs(parsed.err.c_str(), stderr);
+  if (!parsed.invocation) return parsed.exitCode;
+  return Run(*parsed.invocation);
 }

@@ -6,12 +6,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/events/EventData.h"
+#include "engine/events/EventSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
@@ -70,6 +73,31 @@ inline void MeasureFrames(benchmark::State& state, engine::Engine& eng) {
   }
   state.counters["allocs/frame"] =
       static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+}
+
+// How many hits the current event system's raycasters find under the screen
+// point `p` (0 without an event system).
+inline double HitsAt(engine::Vec2 p) {
+  engine::EventSystem* es = engine::EventSystem::current();
+  if (!es) return 0;
+  engine::PointerEventData data(es);
+  data.position = p;
+  std::vector<engine::RaycastResult> hits;
+  es->RaycastAll(data, hits);
+  return static_cast<double>(hits.size());
+}
+
+// Object counts of the growth benchmarks, as range(0).
+inline void GrowthSizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("objects")->Arg(100)->Arg(1000)->Arg(10000);
+}
+
+// The time per object of a benchmark over range(0) objects ("per_object",
+// seconds), so growth shows as the cost per object at each size.
+inline void ReportPerObject(benchmark::State& state) {
+  state.counters["per_object"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 
 }  // namespace benchsupport

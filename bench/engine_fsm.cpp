@@ -1,6 +1,6 @@
-// State machines: one frame of 200 running machines, events sent between
-// machines, and loading a scene of 200 machines. Heap allocations are counted
-// in the steady state (allocs/frame, allocs/event).
+// State machines: one frame of 100 to 10,000 running machines, events sent
+// between 200 machines, and loading scenes of 100 to 10,000 machines. Heap
+// allocations are counted in the steady state (allocs/frame, allocs/event).
 
 #include <benchmark/benchmark.h>
 
@@ -66,12 +66,12 @@ std::vector<engine::Fsm*> Place(const json& doc) {
   return machines;
 }
 
-// One frame of 200 machines, each in a state with two every-frame actions.
-void BM_FrameOf200Machines(benchmark::State& state) {
+// One frame of range(0) machines, each in a state with two every-frame actions.
+void BM_FrameOfMachines(benchmark::State& state) {
   Setup();
   engine::World::Get().Reset();
   auto eng = MakeEngine();
-  std::vector<engine::Fsm*> machines = Place(SceneOf(200));
+  std::vector<engine::Fsm*> machines = Place(SceneOf(static_cast<int>(state.range(0))));
   for (int i = 0; i < 10; ++i) (void)eng->Frame();  // started and warm
   const int counted = machines[0]->FindVariable("n")->GetInt();
   if (machines[0]->activeStateName() != "Run" || counted != 11) {
@@ -79,9 +79,10 @@ void BM_FrameOf200Machines(benchmark::State& state) {
     return;
   }
   benchsupport::MeasureFrames(state, *eng);
+  benchsupport::ReportPerObject(state);
   engine::World::Get().Reset();
 }
-BENCHMARK(BM_FrameOf200Machines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfMachines)->Apply(benchsupport::GrowthSizes)->Unit(benchmark::kMicrosecond);
 
 // 10,000 events, each sent from one machine to the next one of 200; every
 // event is a transition (exit and enter hooks run).
@@ -144,10 +145,10 @@ void BM_10000EventsThroughSendEventActions(benchmark::State& state) {
 }
 BENCHMARK(BM_10000EventsThroughSendEventActions)->Unit(benchmark::kMicrosecond);
 
-// Parsing, building, checking and placing a scene of 200 machines.
-void BM_LoadSceneOf200Machines(benchmark::State& state) {
+// Parsing, building, checking and placing a scene of range(0) machines.
+void BM_LoadSceneOfMachines(benchmark::State& state) {
   Setup();
-  const std::string text = SceneOf(200).dump();
+  const std::string text = SceneOf(static_cast<int>(state.range(0))).dump();
   for (auto _ : state) {
     engine::World& world = engine::World::Get();
     json doc = json::parse(text);
@@ -162,7 +163,8 @@ void BM_LoadSceneOf200Machines(benchmark::State& state) {
     world.Reset();
     state.ResumeTiming();
   }
+  benchsupport::ReportPerObject(state);
 }
-BENCHMARK(BM_LoadSceneOf200Machines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSceneOfMachines)->Apply(benchsupport::GrowthSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

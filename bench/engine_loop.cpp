@@ -26,17 +26,18 @@ void Setup() {
   engine::RegisterComponent<Idle>("Idle").Field("value", &Idle::value).Field("link", &Idle::link);
 }
 
-// One frame with 1,000 active components that do nothing (no camera, so the
-// frame's render is a clear); reports heap allocations per frame.
+// One frame with range(0) active components that do nothing (no camera, so
+// the frame's render is a clear); reports heap allocations per frame.
 void BM_FrameWithIdleComponents(benchmark::State& state) {
   Setup();
   auto eng = benchsupport::MakeHeadlessEngine();
-  for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Idle")->AddComponent<Idle>();
+  for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Idle")->AddComponent<Idle>();
   for (int i = 0; i < 10; ++i) (void)eng->Frame();  // warm up
   benchsupport::MeasureFrames(state, *eng);
+  benchsupport::ReportPerObject(state);
   engine::World::Get().Reset();
 }
-BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithIdleComponents)->Apply(benchsupport::GrowthSizes)->Unit(benchmark::kMicrosecond);
 
 nlohmann::json MakeDocument(int count) {
   nlohmann::json objects = nlohmann::json::array();
@@ -52,11 +53,11 @@ nlohmann::json MakeDocument(int count) {
   return {{"objects", objects}};
 }
 
-// Building and placing the objects of a scene file of 1,000 objects (parsing
-// the text is included).
-void BM_LoadSceneOf1000Objects(benchmark::State& state) {
+// Building and placing the objects of a scene file of range(0) objects
+// (parsing the text is included).
+void BM_LoadScene(benchmark::State& state) {
   Setup();
-  const std::string text = MakeDocument(1000).dump();
+  const std::string text = MakeDocument(static_cast<int>(state.range(0))).dump();
   for (auto _ : state) {
     engine::World& world = engine::World::Get();
     nlohmann::json doc = nlohmann::json::parse(text);
@@ -68,8 +69,9 @@ void BM_LoadSceneOf1000Objects(benchmark::State& state) {
     world.Reset();
     state.ResumeTiming();
   }
+  benchsupport::ReportPerObject(state);
 }
-BENCHMARK(BM_LoadSceneOf1000Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->Apply(benchsupport::GrowthSizes)->Unit(benchmark::kMillisecond);
 
 // Instantiating a 50-object prefab and destroying it again.
 void BM_InstantiateAndDestroyPrefabOf50(benchmark::State& state) {

@@ -109,14 +109,16 @@ void BM_PointerFrame(benchmark::State& state) {
   long long allocations = 0;
   long long frames = 0;
   int i = 0;
+  engine::Vec2 finger;
   for (auto _ : state) {
     const long long before = benchsupport::g_allocations.load();
-    step({280.0f + (i++ & 1), 300}, engine::TouchPhase::Moved);
+    finger = {280.0f + (i++ & 1), 300};
+    step(finger, engine::TouchPhase::Moved);
     allocations += benchsupport::g_allocations.load() - before;
     ++frames;
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
-  state.counters["hits"] = 400;
+  state.counters["hits"] = benchsupport::HitsAt(finger);
 }
 BENCHMARK(BM_PointerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -153,9 +155,13 @@ void BM_PointerFrameStationary(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerFrameStationary)->Unit(benchmark::kMicrosecond);
 
-class NullVisitor final : public engine::CanvasVisitor {
+class CountingVisitor final : public engine::CanvasVisitor {
  public:
-  void Visit(const engine::CanvasNode& node) override { benchmark::DoNotOptimize(node.world.tx); }
+  void Visit(const engine::CanvasNode& node) override {
+    benchmark::DoNotOptimize(node.world.tx);
+    ++visits;
+  }
+  long long visits = 0;
 };
 
 // 500 rectangles nested: range(0) per chain, chains side by side.
@@ -173,13 +179,16 @@ void BM_Layout500Nested(benchmark::State& state) {
     }
   }
   const engine::Affine2D toScreen = s.canvas->worldToScreen();
-  NullVisitor v;
+  CountingVisitor v;
   for (auto _ : state) engine::WalkCanvas(*s.canvas, toScreen, v);
-  state.counters["rects"] = 500;
+  // Nodes placed per walk (the canvas's own node included, when visited).
+  state.counters["rects"] = static_cast<double>(v.visits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Layout500Nested)->Arg(500)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // For comparison: each rectangle's world corners asked of its transform.
+// With range(1) the outermost rectangle moves before each pass, so every
+// cached placement is computed again.
 void BM_Layout500NestedViaTransforms(benchmark::State& state) {
   Scene s = MakeScene();
   std::vector<engine::RectTransform*> rects;
@@ -192,14 +201,23 @@ void BM_Layout500NestedViaTransforms(benchmark::State& state) {
       parent = r;
     }
   }
+  const bool moveFirst = state.range(1) != 0;
   engine::Vec3 corners[4];
-  for (auto _ : state)
+  float x = 0;
+  for (auto _ : state) {
+    if (moveFirst) rects.front()->SetAnchoredPosition({x += 1, 0});
     for (engine::RectTransform* rt : rects) {
       rt->GetWorldCorners(corners);
       benchmark::DoNotOptimize(corners[0].x);
     }
+  }
 }
-BENCHMARK(BM_Layout500NestedViaTransforms)->Arg(500)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layout500NestedViaTransforms)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // 500 images of 24 x 24 pixels drawn by one canvas (layout, meshes and the
 // software rasteriser of headless runs).

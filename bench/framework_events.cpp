@@ -84,7 +84,7 @@ double ThreadCpuNs() {
 // batches, each timed in thread CPU time, so one run yields both figures and
 // their ratio (event manager time / libsigc++ time). allocs/delivery counts
 // the event manager's batches only.
-void BM_ExecuteEventVsSigc(benchmark::State& state) {
+void BM_EventsVsSigc(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   constexpr int kBatch = 1000;
   Tamber::TBEventManager mgr;
@@ -116,7 +116,7 @@ void BM_ExecuteEventVsSigc(benchmark::State& state) {
   state.counters["allocs/delivery"] = static_cast<double>(allocations) / deliveries;
   benchmark::DoNotOptimize(listeners.front().hits);
 }
-BENCHMARK(BM_ExecuteEventVsSigc)->Arg(10);
+BENCHMARK(BM_EventsVsSigc)->Arg(10);
 #endif
 
 // 100 targets each drop and re-take a tag, then the tick applies the removals.

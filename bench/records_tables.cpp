@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/RecordTypes.h"

@@ -103,12 +103,13 @@ void Step(engine::Vec2 p, engine::TouchPhase phase, bool touch = true) {
   engine::World::Get().RunUpdates();
 }
 
-void Report(benchmark::State& state, long long allocations, long long frames) {
+// `finger` is where the pointer was last: the hits counted are those there.
+void Report(benchmark::State& state, long long allocations, long long frames, engine::Vec2 finger) {
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
-  state.counters["hits"] = 400;
+  state.counters["hits"] = benchsupport::HitsAt(finger);
 }
 
-// A finger held down and dragging over all 400 hits.
+// A finger held down and dragging over the buttons and colliders.
 void BM_TBPointerFrameMoving(benchmark::State& state) {
   Counter counter;
   Fixture f = MakeFixture(counter);
@@ -116,13 +117,15 @@ void BM_TBPointerFrameMoving(benchmark::State& state) {
   for (int i = 0; i < 4; ++i) Step({200.0f + i * 20, 300}, engine::TouchPhase::Moved);
   long long allocations = 0, frames = 0;
   int i = 0;
+  engine::Vec2 finger;
   for (auto _ : state) {
     const long long before = benchsupport::g_allocations.load();
-    Step({280.0f + (i++ & 1), 300}, engine::TouchPhase::Moved);
+    finger = {280.0f + (i++ & 1), 300};
+    Step(finger, engine::TouchPhase::Moved);
     allocations += benchsupport::g_allocations.load() - before;
     ++frames;
   }
-  Report(state, allocations, frames);
+  Report(state, allocations, frames, finger);
 }
 BENCHMARK(BM_TBPointerFrameMoving)->Unit(benchmark::kMicrosecond);
 
@@ -139,7 +142,7 @@ void BM_TBPointerFrameResting(benchmark::State& state) {
     allocations += benchsupport::g_allocations.load() - before;
     ++frames;
   }
-  Report(state, allocations, frames);
+  Report(state, allocations, frames, {250, 250});
 }
 BENCHMARK(BM_TBPointerFrameResting)->Unit(benchmark::kMicrosecond);
 
@@ -162,7 +165,7 @@ void BM_TBPointerTapCycle(benchmark::State& state) {
     allocations += benchsupport::g_allocations.load() - before;
     frames += 3;
   }
-  Report(state, allocations, frames);
+  Report(state, allocations, frames, {250, 250});
   state.counters["clicks"] = static_cast<double>(counter.clicks);
 }
 BENCHMARK(BM_TBPointerTapCycle)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/events/EventTypes.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/fsm/actions/StockActions.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,7 +13,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/ResourceLoaders.h"
+#include "engine/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -71,6 +72,7 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterAudioTypes();
   RegisterFsmTypes();
+  RegisterStockActions();
   RegisterPhysics2DTypes();
   RegisterEventTypes();
   RegisterUiTypes();

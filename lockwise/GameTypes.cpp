@@ -1,11 +1,13 @@
 #include "lockwise/GameTypes.h"
 
-#include "framework/TamberTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
+#include "lockwise/sound/LWSoundTypes.h"
+#include "lockwise/stage/LWStageTypes.h"
 #include "services/ServiceTypes.h"
+#include "widgets/TamberTypes.h"
 
 namespace lockwise {
 
@@ -18,7 +20,9 @@ void RegisterGameTypes() {
   RegisterRecordTypes();
   RegisterProgressTypes();
   RegisterLaunchTypes();
-  RegisterLWActionTypes();
+  RegisterFsmBridgeTypes();
+  RegisterStageTypes();
+  RegisterSoundTypes();
   RegisterServiceTypes();
 }
 

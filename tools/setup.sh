@@ -3,11 +3,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3 clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libcli11-dev libspdlog-dev
   fontconfig libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev libsigc++-3.0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsigc++-3.0-dev hyperfine
   openjdk-17-jdk-headless
 )
 

@@ -1,8 +1,10 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
@@ -10,18 +12,26 @@
 namespace engine {
 namespace {
 
-struct PropertyName {
-  std::string_view name;
-  AnimProperty property;
+// Marks a curve read without a "property".
+constexpr auto kNoProperty = static_cast<AnimProperty>(0xFF);
+
+// What the file holds; checked and turned into a clip once every field is
+// read. Key values depend on the curve's property, so they are kept as read.
+struct CurveFile : AnimCurve {
+  CurveFile() { property = kNoProperty; }
+  Json keyData;
 };
 
-constexpr PropertyName kProperties[] = {
-    {"position", AnimProperty::Position}, {"position.x", AnimProperty::PositionX},
-    {"position.y", AnimProperty::PositionY}, {"scale", AnimProperty::Scale},
-    {"scale.x", AnimProperty::ScaleX},     {"scale.y", AnimProperty::ScaleY},
-    {"rotation", AnimProperty::Rotation},  {"color", AnimProperty::Color},
-    {"alpha", AnimProperty::Alpha},        {"active", AnimProperty::Active},
-    {"sprite", AnimProperty::Sprite},
+struct EventFile : AnimEvent {
+  EventFile() { time = std::numeric_limits<float>::quiet_NaN(); }  // NaN: not given
+};
+
+struct ClipFile {
+  std::string name;
+  float length = std::numeric_limits<float>::quiet_NaN();  // NaN: from the keys and events
+  bool loop = false;
+  std::vector<CurveFile> curves;
+  std::vector<EventFile> events;
 };
 
 std::string LastPart(std::string_view path) {
@@ -29,11 +39,8 @@ std::string LastPart(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-Status ReadNumber(const Json& j, float& out, LoadContext& ctx, const char* what) {
-  if (!j.is_number()) return ctx.Fail(std::string(what) + " must be a number");
-  if (Status s = codec::LoadFloat(out, j, ctx); !s.ok())
-    return Status::Error(s.message() + " (" + what + ")");
-  return Status::Ok();
+Status NotNegative(const float& value, LoadContext& ctx) {
+  return value < 0 ? ctx.Fail("must not be negative") : Status::Ok();
 }
 
 Status ReadVector(const Json& j, AnimCurve& curve, AnimKey& key, LoadContext& ctx) {
@@ -42,7 +49,7 @@ Status ReadVector(const Json& j, AnimCurve& curve, AnimKey& key, LoadContext& ct
   const int n = static_cast<int>(j.size());
   if (curve.keys.empty()) curve.components = n;
   if (n != curve.components) return ctx.Fail("every key of a curve needs the same number of values");
-  for (int i = 0; i < n; ++i) ENGINE_TRY(ReadNumber(j[i], key.value[i], ctx, "a coordinate"));
+  for (int i = 0; i < n; ++i) ENGINE_TRY(codec::LoadFloat(key.value[i], j[i], ctx));
   return Status::Ok();
 }
 
@@ -64,14 +71,13 @@ Status ReadValue(const Json& j, AnimCurve& curve, AnimKey& key, LoadContext& ctx
       key.value[0] = j.get<bool>() ? 1.0f : 0.0f;
       return Status::Ok();
     case AnimProperty::Sprite: {
-      if (!j.is_string()) return ctx.Fail("a \"sprite\" key value must be a sprite path");
-      const std::string path = j.get<std::string>();
-      Result<std::shared_ptr<Sprite>> sprite = Resources::TryLoad<Sprite>(path);
-      if (!sprite) return ctx.Fail(sprite.message());
-      curve.sprites.push_back(*sprite);
+      std::shared_ptr<Sprite> sprite;
+      ENGINE_TRY(Codec<std::shared_ptr<Sprite>>::Load(sprite, j, ctx));
+      if (!sprite) return ctx.Fail("a \"sprite\" key value must be a sprite path");
+      curve.sprites.push_back(std::move(sprite));
       return Status::Ok();
     }
-    default: return ReadNumber(j, key.value[0], ctx, "a key value");
+    default: return codec::LoadFloat(key.value[0], j, ctx);
   }
 }
 
@@ -84,70 +90,79 @@ int ComponentsOf(AnimProperty p) {
   }
 }
 
-Status ReadCurve(const Json& j, AnimCurve& curve, LoadContext& ctx) {
-  if (!j.is_object()) return ctx.Fail("a curve must be an object");
-  for (const auto& [k, v] : j.items())
-    if (k != "path" && k != "property" && k != "interp" && k != "keys")
-      return ctx.Fail("unknown curve member \"" + k + "\"");
-  if (j.contains("path")) {
-    if (!j["path"].is_string()) return ctx.Fail("\"path\" must be a string");
-    curve.path = j["path"].get<std::string>();
-  }
-  if (!j.contains("property") || !j["property"].is_string()) return ctx.Fail("a curve needs a \"property\"");
-  const std::string prop = j["property"].get<std::string>();
-  auto it = std::find_if(std::begin(kProperties), std::end(kProperties),
-                         [&](const PropertyName& p) { return p.name == prop; });
-  if (it == std::end(kProperties)) return ctx.Fail("unknown property \"" + prop + "\"");
-  curve.property = it->property;
-  curve.components = ComponentsOf(curve.property);
-  ctx.fieldName = prop;
-
-  if (j.contains("interp")) {
-    const Json& in = j["interp"];
-    const std::string name = in.is_string() ? in.get<std::string>() : std::string();
-    if (name == "linear") curve.interp = AnimInterp::Linear;
-    else if (name == "step") curve.interp = AnimInterp::Step;
-    else if (name == "smooth") curve.interp = AnimInterp::Smooth;
-    else return ctx.Fail("\"interp\" must be \"linear\", \"step\" or \"smooth\"");
-  }
-  if (curve.property == AnimProperty::Active || curve.property == AnimProperty::Sprite)
-    curve.interp = AnimInterp::Step;
-
-  if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
-    return ctx.Fail("a curve needs at least one key");
+Status ReadKeys(CurveFile& curve, LoadContext& ctx) {
+  const Json& keys = curve.keyData;
+  if (!keys.is_array() || keys.empty()) return ctx.Fail("a curve needs at least one key");
   float last = -1;
-  for (const Json& k : j["keys"]) {
-    if (!k.is_array() || k.size() != 2) return ctx.Fail("a key must be [time, value]");
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const Json& k = keys[i];
+    const std::string at = " (at key " + std::to_string(i) + ")";
+    if (!k.is_array() || k.size() != 2) return ctx.Fail("a key must be [time, value]" + at);
     AnimKey key;
-    ENGINE_TRY(ReadNumber(k[0], key.time, ctx, "a key time"));
-    if (key.time < 0) return ctx.Fail("key times must not be negative");
-    if (key.time <= last) return ctx.Fail("key times must increase");
+    Status s = codec::LoadFloat(key.time, k[0], ctx);
+    if (s.ok() && key.time < 0) s = ctx.Fail("key times must not be negative");
+    if (s.ok() && key.time <= last) s = ctx.Fail("key times must increase");
+    if (s.ok()) s = ReadValue(k[1], curve, key, ctx);
+    if (!s.ok()) return Status::Error(s.message() + at);
     last = key.time;
-    ENGINE_TRY(ReadValue(k[1], curve, key, ctx));
     curve.keys.push_back(key);
   }
   return Status::Ok();
 }
 
-Status ReadEvent(const Json& j, AnimEvent& e, LoadContext& ctx) {
-  if (!j.is_object()) return ctx.Fail("an event must be an object");
-  for (const auto& [k, v] : j.items())
-    if (k != "time" && k != "function" && k != "arg") return ctx.Fail("unknown event member \"" + k + "\"");
-  if (!j.contains("time")) return ctx.Fail("an event needs a \"time\"");
-  ENGINE_TRY(ReadNumber(j["time"], e.time, ctx, "an event time"));
-  if (e.time < 0) return ctx.Fail("event times must not be negative");
-  if (!j.contains("function") || !j["function"].is_string() || j["function"].get<std::string>().empty())
-    return ctx.Fail("an event needs a \"function\"");
-  e.function = j["function"].get<std::string>();
-  if (j.contains("arg")) {
-    const Json& a = j["arg"];
-    if (a.is_string()) e.arg = a.get<std::string>();
-    else if (a.is_boolean()) e.arg = a.get<bool>();
-    else if (a.is_number_integer()) ENGINE_TRY(codec::LoadInt(e.arg.emplace<int>(), a, ctx));
-    else if (a.is_number()) ENGINE_TRY(codec::LoadFloat(e.arg.emplace<float>(), a, ctx));
-    else return ctx.Fail("an event \"arg\" must be a string, a bool or a number");
-  }
+Status CheckCurve(void* object, LoadContext& ctx) {
+  auto& curve = *static_cast<CurveFile*>(object);
+  if (curve.property == kNoProperty) return ctx.Fail("a curve needs a \"property\"");
+  curve.components = ComponentsOf(curve.property);
+  if (curve.property == AnimProperty::Active || curve.property == AnimProperty::Sprite)
+    curve.interp = AnimInterp::Step;
+  const std::string outer = ctx.fieldName;
+  ctx.fieldName = "AnimCurve.keys";
+  Status s = ReadKeys(curve, ctx);
+  ctx.fieldName = outer;
+  return s;
+}
+
+Status CheckEvent(void* object, LoadContext& ctx) {
+  const auto& e = *static_cast<const EventFile*>(object);
+  if (std::isnan(e.time)) return ctx.Fail("an event needs a \"time\"");
+  if (e.function.empty()) return ctx.Fail("an event needs a \"function\"");
   return Status::Ok();
+}
+
+// Registered on first use, so a parse works before the engine's types are.
+const TypeInfo& ClipFileType() {
+  if (const TypeInfo* t = TypeRegistry::Get().Find(typeid(ClipFile))) return *t;
+  RegisterEnum<AnimProperty>(
+      "AnimProperty", {{"position", AnimProperty::Position}, {"position.x", AnimProperty::PositionX},
+                       {"position.y", AnimProperty::PositionY}, {"scale", AnimProperty::Scale},
+                       {"scale.x", AnimProperty::ScaleX}, {"scale.y", AnimProperty::ScaleY},
+                       {"rotation", AnimProperty::Rotation}, {"color", AnimProperty::Color},
+                       {"alpha", AnimProperty::Alpha}, {"active", AnimProperty::Active},
+                       {"sprite", AnimProperty::Sprite}});
+  RegisterEnum<AnimInterp>("AnimInterp", {{"linear", AnimInterp::Linear},
+                                          {"step", AnimInterp::Step},
+                                          {"smooth", AnimInterp::Smooth}});
+  RegisterRecord<CurveFile>("AnimCurve")
+      .Field("path", &AnimCurve::path)
+      .Field("property", &AnimCurve::property)
+      .Field("interp", &AnimCurve::interp)
+      .Field("keys", &CurveFile::keyData)
+      .info()
+      .afterLoad = CheckCurve;
+  RegisterRecord<EventFile>("AnimEvent")
+      .Field("time", &AnimEvent::time, NotNegative)
+      .Field("function", &AnimEvent::function)
+      .Field("arg", &AnimEvent::arg)
+      .info()
+      .afterLoad = CheckEvent;
+  return RegisterRecord<ClipFile>("AnimationClip")
+      .Field("name", &ClipFile::name)
+      .Field("length", &ClipFile::length, NotNegative)
+      .Field("loop", &ClipFile::loop)
+      .Field("curves", &ClipFile::curves)
+      .Field("events", &ClipFile::events)
+      .info();
 }
 
 float Smooth(float u) { return u * u * (3 - 2 * u); }
@@ -191,51 +206,18 @@ Result<std::shared_ptr<AnimationClip>> AnimationClip::Parse(std::string_view tex
                                                             std::string_view path) {
   Result<Json> parsed = ParseJson(text, file);
   if (!parsed) return parsed.status();
-  const Json& j = *parsed;
   LoadContext ctx{std::string(file)};
-  if (!j.is_object()) return ctx.Fail("an animation clip must be a JSON object");
-  for (const auto& [k, v] : j.items())
-    if (k != "name" && k != "length" && k != "loop" && k != "curves" && k != "events")
-      return ctx.Fail("unknown member \"" + k + "\"");
+  if (!parsed->is_object()) return ctx.Fail("an animation clip must be a JSON object");
+  ClipFile data;
+  ENGINE_TRY(ClipFileType().LoadFields(&data, *parsed, ctx));
 
   auto clip = std::make_shared<AnimationClip>();
   clip->SetPath(std::string(path));
-  clip->SetName(LastPart(path));
-  if (j.contains("name")) {
-    if (!j["name"].is_string()) return ctx.Fail("\"name\" must be a string");
-    clip->SetName(j["name"].get<std::string>());
-  }
-  if (j.contains("loop")) {
-    if (!j["loop"].is_boolean()) return ctx.Fail("\"loop\" must be true or false");
-    clip->m_loop = j["loop"].get<bool>();
-  }
-  if (j.contains("curves")) {
-    if (!j["curves"].is_array()) return ctx.Fail("\"curves\" must be an array");
-    for (size_t i = 0; i < j["curves"].size(); ++i) {
-      ctx.objectName = "curve " + std::to_string(i);
-      ctx.fieldName.clear();
-      AnimCurve curve;
-      ENGINE_TRY(ReadCurve(j["curves"][i], curve, ctx));
-      clip->AddCurve(std::move(curve));
-    }
-  }
-  ctx.fieldName.clear();
-  if (j.contains("events")) {
-    if (!j["events"].is_array()) return ctx.Fail("\"events\" must be an array");
-    for (size_t i = 0; i < j["events"].size(); ++i) {
-      ctx.objectName = "event " + std::to_string(i);
-      AnimEvent e;
-      ENGINE_TRY(ReadEvent(j["events"][i], e, ctx));
-      clip->AddEvent(std::move(e));
-    }
-  }
-  ctx.objectName.clear();
-  if (j.contains("length")) {
-    float length = 0;
-    ENGINE_TRY(ReadNumber(j["length"], length, ctx, "\"length\""));
-    if (length < 0) return ctx.Fail("\"length\" must not be negative");
-    clip->m_length = length;
-  }
+  clip->SetName(data.name.empty() ? LastPart(path) : data.name);
+  clip->m_loop = data.loop;
+  for (CurveFile& curve : data.curves) clip->AddCurve(std::move(static_cast<AnimCurve&>(curve)));
+  for (EventFile& event : data.events) clip->AddEvent(std::move(static_cast<AnimEvent&>(event)));
+  if (!std::isnan(data.length)) clip->m_length = data.length;
   if (clip->m_loop && clip->m_length <= 0) return ctx.Fail("a looping clip needs a length above 0");
   return clip;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 
 #include "engine/animation/AnimationClip.h"
@@ -10,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
@@ -102,15 +102,14 @@ bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
       if (defs[i].Find(state)) layer = static_cast<int>(i);
   }
   if (layer < 0 || static_cast<size_t>(layer) >= defs.size()) {
-    std::fprintf(stderr, "Animator on '%s': no state \"%.*s\"\n", gameObject()->name().c_str(),
-                 static_cast<int>(state.size()), state.data());
+    log::Error("Animator on '" + gameObject()->name() + "': no state \"" + std::string(state) + "\"");
     return false;
   }
   const size_t li = static_cast<size_t>(layer);
   const int index = defs[li].IndexOf(state);
   if (index < 0) {
-    std::fprintf(stderr, "Animator on '%s': layer %d has no state \"%.*s\"\n",
-                 gameObject()->name().c_str(), layer, static_cast<int>(state.size()), state.data());
+    log::Error("Animator on '" + gameObject()->name() + "': layer " + std::to_string(layer) +
+               " has no state \"" + std::string(state) + "\"");
     return false;
   }
   if (normalizedTime == kDefaultTime) {

@@ -1,66 +1,31 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/LoadContext.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+// The file's top level; the layers move into the controller once checked.
+struct ControllerFile {
+  std::vector<AnimatorLayer> layers;
+};
 
-Status CheckMembers(const Json& j, std::initializer_list<std::string_view> known, LoadContext& ctx) {
-  for (const auto& [k, v] : j.items()) {
-    bool ok = false;
-    for (std::string_view n : known) ok = ok || n == k;
-    if (!ok) return ctx.Fail("unknown member \"" + k + "\"");
-  }
-  return Status::Ok();
-}
-
-Status ReadString(const Json& j, const char* key, std::string& out, LoadContext& ctx) {
-  if (!j.contains(key)) return Status::Ok();
-  if (!j[key].is_string()) return ctx.Fail(std::string("\"") + key + "\" must be a string");
-  out = j[key].get<std::string>();
-  return Status::Ok();
-}
-
-Status ReadState(const Json& j, AnimatorState& s, LoadContext& ctx) {
-  if (!j.is_object()) return ctx.Fail("a state must be an object");
-  ENGINE_TRY(CheckMembers(j, {"name", "clip", "speed", "next"}, ctx));
-  ENGINE_TRY(ReadString(j, "name", s.name, ctx));
+Status CheckState(void* object, LoadContext& ctx) {
+  const auto& s = *static_cast<const AnimatorState*>(object);
   if (s.name.empty()) return ctx.Fail("a state needs a \"name\"");
-  ctx.fieldName = s.name;
-  std::string clip;
-  ENGINE_TRY(ReadString(j, "clip", clip, ctx));
-  if (clip.empty()) return ctx.Fail("a state needs a \"clip\"");
-  Result<std::shared_ptr<AnimationClip>> loaded = Resources::TryLoad<AnimationClip>(clip);
-  if (!loaded) return ctx.Fail(loaded.message());
-  s.clip = *loaded;
-  if (j.contains("speed")) {
-    if (!j["speed"].is_number()) return ctx.Fail("\"speed\" must be a number");
-    ENGINE_TRY(codec::LoadFloat(s.speed, j["speed"], ctx));
-  }
-  ENGINE_TRY(ReadString(j, "next", s.next, ctx));
-  ctx.fieldName.clear();
+  if (!s.clip) return ctx.Fail("state \"" + s.name + "\" needs a \"clip\"");
   return Status::Ok();
 }
 
-Status ReadLayer(const Json& j, AnimatorLayer& layer, LoadContext& ctx) {
-  if (!j.is_object()) return ctx.Fail("a layer must be an object");
-  ENGINE_TRY(CheckMembers(j, {"name", "defaultState", "states"}, ctx));
-  ENGINE_TRY(ReadString(j, "name", layer.name, ctx));
-  ENGINE_TRY(ReadString(j, "defaultState", layer.defaultState, ctx));
-  if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
-    return ctx.Fail("a layer needs at least one state");
-  for (const Json& s : j["states"]) {
-    AnimatorState state;
-    ENGINE_TRY(ReadState(s, state, ctx));
-    if (layer.Find(state.name)) return ctx.Fail("two states are named \"" + state.name + "\"");
-    layer.states.push_back(std::move(state));
-  }
+Status CheckLayer(void* object, LoadContext& ctx) {
+  auto& layer = *static_cast<AnimatorLayer*>(object);
+  if (layer.states.empty()) return ctx.Fail("a layer needs at least one state");
+  for (size_t i = 0; i < layer.states.size(); ++i)
+    if (layer.IndexOf(layer.states[i].name) != static_cast<int>(i))
+      return ctx.Fail("two states are named \"" + layer.states[i].name + "\"");
   if (layer.defaultState.empty()) layer.defaultState = layer.states.front().name;
   if (!layer.Find(layer.defaultState))
     return ctx.Fail("the default state \"" + layer.defaultState + "\" is not a state of the layer");
@@ -68,6 +33,37 @@ Status ReadLayer(const Json& j, AnimatorLayer& layer, LoadContext& ctx) {
     if (!s.next.empty() && !layer.Find(s.next))
       return ctx.Fail("state \"" + s.name + "\": next state \"" + s.next + "\" is not a state of the layer");
   return Status::Ok();
+}
+
+Status CheckController(void* object, LoadContext& ctx) {
+  auto& file = *static_cast<ControllerFile*>(object);
+  if (file.layers.empty()) return ctx.Fail("a controller needs at least one layer");
+  for (size_t i = 0; i < file.layers.size(); ++i)
+    if (file.layers[i].name.empty()) file.layers[i].name = "Layer " + std::to_string(i);
+  return Status::Ok();
+}
+
+// Registered on first use, so a parse works before the engine's types are.
+const TypeInfo& ControllerFileType() {
+  if (const TypeInfo* t = TypeRegistry::Get().Find(typeid(ControllerFile))) return *t;
+  RegisterRecord<AnimatorState>("AnimatorState")
+      .Field("name", &AnimatorState::name)
+      .Field("clip", &AnimatorState::clip)
+      .Field("speed", &AnimatorState::speed)
+      .Field("next", &AnimatorState::next)
+      .info()
+      .afterLoad = CheckState;
+  RegisterRecord<AnimatorLayer>("AnimatorLayer")
+      .Field("name", &AnimatorLayer::name)
+      .Field("defaultState", &AnimatorLayer::defaultState)
+      .Field("states", &AnimatorLayer::states)
+      .info()
+      .afterLoad = CheckLayer;
+  TypeInfo& file = RegisterRecord<ControllerFile>("AnimatorController")
+                       .Field("layers", &ControllerFile::layers)
+                       .info();
+  file.afterLoad = CheckController;
+  return file;
 }
 
 }  // namespace
@@ -88,23 +84,15 @@ Result<std::shared_ptr<AnimatorController>> AnimatorController::Parse(std::strin
                                                                        std::string_view path) {
   Result<Json> parsed = ParseJson(text, file);
   if (!parsed) return parsed.status();
-  const Json& j = *parsed;
   LoadContext ctx{std::string(file)};
-  if (!j.is_object()) return ctx.Fail("an animator controller must be a JSON object");
-  ENGINE_TRY(CheckMembers(j, {"layers"}, ctx));
-  if (!j.contains("layers") || !j["layers"].is_array() || j["layers"].empty())
-    return ctx.Fail("a controller needs at least one layer");
+  if (!parsed->is_object()) return ctx.Fail("an animator controller must be a JSON object");
+  ControllerFile data;
+  ENGINE_TRY(ControllerFileType().LoadFields(&data, *parsed, ctx));
   auto controller = std::make_shared<AnimatorController>();
   controller->SetPath(std::string(path));
   const size_t slash = path.rfind('/');
   controller->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
-  for (size_t i = 0; i < j["layers"].size(); ++i) {
-    AnimatorLayer layer;
-    layer.name = "Layer " + std::to_string(i);
-    ctx.objectName = "layer " + std::to_string(i);
-    ENGINE_TRY(ReadLayer(j["layers"][i], layer, ctx));
-    controller->m_layers.push_back(std::move(layer));
-  }
+  controller->m_layers = std::move(data.layers);
   return controller;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioEngine.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ std::unique_ptr<AudioBackend> Choose() {
     return std::make_unique<SilentAudioBackend>();
   std::string error;
   if (auto mixer = MixerAudioBackend::Open(&error)) return mixer;
-  std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", error.c_str());
+  log::Warn("audio: no sound device (" + error + "); playing silently");
   return std::make_unique<SilentAudioBackend>();
 }
 

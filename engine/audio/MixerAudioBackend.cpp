@@ -4,9 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) {
-    std::fprintf(stderr, "audio: cannot decode \"%s\": %s\n", clip.path().c_str(), Mix_GetError());
+    log::Error("audio: cannot decode \"" + clip.path() + "\": " + Mix_GetError());
     return nullptr;
   }
   m_chunks[key] = {Ref<AudioClip>(const_cast<AudioClip*>(&clip)), chunk};
@@ -103,7 +103,7 @@ Voice MixerAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
   if (ch < 0) return {};
   Mix_Volume(ch, ToMixVolume(volume));
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-    std::fprintf(stderr, "audio: cannot play \"%s\": %s\n", clip.path().c_str(), Mix_GetError());
+    log::Error("audio: cannot play \"" + clip.path() + "\": " + Mix_GetError());
     return {};
   }
   if (++m_nextSerial == 0) m_nextSerial = 1;

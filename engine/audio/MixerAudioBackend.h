@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 
 struct Mix_Chunk;
 

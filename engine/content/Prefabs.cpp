@@ -1,7 +1,6 @@
 #include "engine/content/Prefabs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/PrefabAsset.h"
@@ -58,8 +58,7 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map,
     if (c.get() == src.transform()) continue;
     const TypeInfo* type = TypeRegistry::Get().TypeOf(*c);
     if (!type || !type->createObject) {
-      std::fprintf(stderr, "Instantiate: component of '%s' is not a registered type; not copied\n",
-                   src.name().c_str());
+      log::Warn("Instantiate: component of '" + src.name() + "' is not a registered type; not copied");
       continue;
     }
     std::unique_ptr<Object> made = type->createObject();
@@ -137,7 +136,7 @@ Result<GameObject*> TryInstantiate(std::string_view prefabPath, Transform* paren
 GameObject* Instantiate(std::string_view prefabPath, Transform* parent) {
   Result<GameObject*> r = TryInstantiate(prefabPath, parent);
   if (!r.ok()) {
-    std::fprintf(stderr, "%s\n", r.message().c_str());
+    log::Error(r.message());
     return nullptr;
   }
   return *r;

@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/routine/RoutineSet.h"
+#include "engine/core/HostedWork.h"
 
 namespace engine {
 
 Component::Component() = default;
 
-Component::~Component() { delete m_routines; }
+Component::~Component() { delete m_hostedWork; }
 
 Transform* Component::transform() const {
   return m_gameObject ? m_gameObject->transform() : nullptr;
@@ -25,9 +25,10 @@ void Component::SetEnabled(bool enabled) {
   if (m_gameObject) World::Get().RefreshComponent(*this);
 }
 
-RoutineSet& Component::routines() {
-  if (!m_routines) m_routines = new RoutineSet(*this);
-  return *m_routines;
+void Component::SetHostedWork(HostedWork* work) {
+  if (work == m_hostedWork) return;
+  delete m_hostedWork;
+  m_hostedWork = work;
 }
 
 }  // namespace engine

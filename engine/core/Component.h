@@ -9,7 +9,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class RoutineSet;
+class HostedWork;
 
 class Component : public Object {
  public:
@@ -29,9 +29,10 @@ class Component : public Object {
 
   template <class T> T* GetComponent() const;
 
-  // Routines this component hosts; created on first use.
-  RoutineSet& routines();
-  bool HasRoutines() const { return m_routines != nullptr; }
+  // Work this component hosts (its routines); null until installed. The
+  // component owns it; installing replaces and deletes the one there was.
+  HostedWork* hostedWork() const { return m_hostedWork; }
+  void SetHostedWork(HostedWork* work);
 
  protected:
   friend class GameObject;
@@ -52,7 +53,7 @@ class Component : public Object {
 
  private:
   GameObject* m_gameObject = nullptr;
-  RoutineSet* m_routines = nullptr;
+  HostedWork* m_hostedWork = nullptr;
   int m_executionOrder = 0;
   bool m_enabled = true;
   bool m_hooksEnabled = false;  // OnEnable ran and OnDisable has not

@@ -1,10 +1,9 @@
 #include "engine/core/GameObject.h"
 
-#include <cassert>
-
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 
 namespace engine {
 
@@ -39,10 +38,11 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, bool ui
 }
 
 GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
-  assert(child && !child->m_parent && !child->m_scene);
+  ENGINE_ASSERT(child && !child->m_parent && !child->m_scene, "the child is already placed");
   GameObject* raw = child.get();
   raw->m_parent = this;
   m_children.push_back(std::move(child));
+  Transform::PlacementChanged();
   World::Get().RefreshActive(*raw);
   return raw;
 }
@@ -79,7 +79,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
-  assert(component && !component->m_gameObject);
+  ENGINE_ASSERT(component && !component->m_gameObject, "the component already has an object");
   Component* raw = component.get();
   raw->m_gameObject = this;
   m_components.push_back(std::move(component));

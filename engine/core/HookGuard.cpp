@@ -1,13 +1,12 @@
 #include "engine/core/HookGuard.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -19,11 +18,16 @@ std::string PathOf(const GameObject& go) {
   return path;
 }
 
+RegisteredTypeName& TypeNameLookup() {
+  static RegisteredTypeName lookup = nullptr;
+  return lookup;
+}
+
 // The registered name content uses ("Fsm"), else the C++ name without its
 // namespaces.
 std::string ShortTypeName(const std::type_info& type, const Object* object) {
-  if (object)
-    if (const TypeInfo* info = TypeRegistry::Get().TypeOf(*object)) return info->name;
+  if (object && TypeNameLookup())
+    if (const std::string* registered = TypeNameLookup()(*object)) return *registered;
   std::string name = TypeName(type);
   const size_t args = name.find('<');
   const size_t colons = name.rfind("::", args);
@@ -41,6 +45,8 @@ std::string WhatOf(const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+void SetRegisteredTypeName(RegisteredTypeName lookup) { TypeNameLookup() = lookup; }
 
 namespace detail {
 
@@ -63,9 +69,9 @@ void ReportHookException(const HookSite& site) noexcept {
     if (!site.label.empty()) hook += " '" + std::string(site.label) + "'";
     const std::string message =
         where + ": " + hook + ": exception: " + WhatOf(std::current_exception());
-    std::fprintf(stderr, "%s\n", message.c_str());
+    log::Error(message);
   } catch (...) {
-    std::fprintf(stderr, "an exception in a hook (its report failed too)\n");
+    log::Error("an exception in a hook (its report failed too)");
   }
 }
 

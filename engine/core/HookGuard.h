@@ -2,12 +2,13 @@
 // Every call from the engine into game code (lifecycle hooks, pointer event
 // handlers, routines, state-machine actions, animation events, tween and UI
 // callbacks) goes through GuardHook: an exception stops only that call. It
-// is reported on stderr with the object, the component and the hook, and the
+// is logged as an error with the object, the component and the hook, and the
 // caller goes on with the frame.
 //
 //   GuardHook({&component, "Update"}, [&] { component.Update(); });
 //   GuardHook({fsm, "OnEnter", &typeid(action)}, [&] { action.OnEnter(); });
 
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -21,6 +22,11 @@ struct HookSite {
   const std::type_info* part = nullptr;  // the piece of `who` that ran (an action type)
   std::string_view label = {};          // a name that tells calls apart (a routine's)
 };
+
+// The name content knows an object's type by ("Fsm"), or null. The
+// reflection layer installs it; until then reports use the C++ name.
+using RegisteredTypeName = const std::string* (*)(const Object& object);
+void SetRegisteredTypeName(RegisteredTypeName lookup);
 
 namespace detail {
 // Reports the exception being handled; only inside a catch block.

@@ -1,7 +1,8 @@
 #include "engine/core/Object.h"
 
-#include <cassert>
 #include <vector>
+
+#include "engine/log/Assert.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ Object::Object() {
 Object::~Object() {
   SlotTable& t = Table();
   Slot& s = t.slots[m_slot];
-  assert(s.object == this);
+  ENGINE_ASSERT(s.object == this, "the object slot holds another object");
   s.object = nullptr;
   ++s.generation;
   t.freeList.push_back(m_slot);

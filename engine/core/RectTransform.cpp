@@ -15,8 +15,8 @@ Vec2 RectTransform::size() const {
 
 void RectTransform::SetSize(Vec2 s) {
   const Rect pr = parentRect();
-  m_sizeDelta = {s.x - (m_anchorMax.x - m_anchorMin.x) * pr.width,
-                 s.y - (m_anchorMax.y - m_anchorMin.y) * pr.height};
+  Set(m_sizeDelta, {s.x - (m_anchorMax.x - m_anchorMin.x) * pr.width,
+                    s.y - (m_anchorMax.y - m_anchorMin.y) * pr.height});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
@@ -26,8 +26,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
 }
 
 Rect RectTransform::rect() const {
-  const Vec2 s = size();
-  return {-m_pivot.x * s.x, -m_pivot.y * s.y, s.x, s.y};
+  if (m_rectVersion != placementVersion()) {
+    const Vec2 s = size();
+    m_rect = {-m_pivot.x * s.x, -m_pivot.y * s.y, s.x, s.y};
+    m_rectVersion = placementVersion();
+  }
+  return m_rect;
 }
 
 Vec2 RectTransform::anchorReference(const Rect& pr) const {
@@ -45,6 +49,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
   const Vec2 ref = anchorReference(parentRect());
   m_anchoredPosition = {p.x - ref.x, p.y - ref.y};
   m_localPosition.z = p.z;
+  PlacementChanged();
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -72,6 +77,7 @@ void RectTransform::CopyLayoutFrom(const RectTransform& other) {
   m_pivot = other.m_pivot;
   m_anchoredPosition = other.m_anchoredPosition;
   m_sizeDelta = other.m_sizeDelta;
+  PlacementChanged();
 }
 
 }  // namespace engine

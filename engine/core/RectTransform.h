@@ -14,12 +14,15 @@ class RectTransform : public Transform {
   Vec2 pivot() const { return m_pivot; }
   Vec2 anchoredPosition() const { return m_anchoredPosition; }
   Vec2 sizeDelta() const { return m_sizeDelta; }
-  void SetAnchorMin(Vec2 v) { m_anchorMin = v; }
-  void SetAnchorMax(Vec2 v) { m_anchorMax = v; }
-  void SetAnchors(Vec2 min, Vec2 max) { m_anchorMin = min; m_anchorMax = max; }
-  void SetPivot(Vec2 v) { m_pivot = v; }
-  void SetAnchoredPosition(Vec2 v) { m_anchoredPosition = v; }
-  void SetSizeDelta(Vec2 v) { m_sizeDelta = v; }
+  void SetAnchorMin(Vec2 v) { Set(m_anchorMin, v); }
+  void SetAnchorMax(Vec2 v) { Set(m_anchorMax, v); }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    Set(m_anchorMin, min);
+    Set(m_anchorMax, max);
+  }
+  void SetPivot(Vec2 v) { Set(m_pivot, v); }
+  void SetAnchoredPosition(Vec2 v) { Set(m_anchoredPosition, v); }
+  void SetSizeDelta(Vec2 v) { Set(m_sizeDelta, v); }
 
   // Size resolved against the parent's rectangle.
   Vec2 size() const;
@@ -39,6 +42,10 @@ class RectTransform : public Transform {
   void CopyLayoutFrom(const RectTransform& other);
 
  private:
+  static void Set(Vec2& field, Vec2 value) {
+    field = value;
+    PlacementChanged();
+  }
   Rect parentRect() const;
   Vec2 anchorReference(const Rect& parent) const;
 
@@ -47,6 +54,9 @@ class RectTransform : public Transform {
   Vec2 m_pivot{0.5f, 0.5f};
   Vec2 m_anchoredPosition{};
   Vec2 m_sizeDelta{100, 100};
+  // rect(), kept until a placement changes (it depends on every ancestor).
+  mutable uint64_t m_rectVersion = 0;
+  mutable Rect m_rect;
 };
 
 }  // namespace engine

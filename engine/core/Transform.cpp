@@ -1,12 +1,12 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 
 namespace engine {
 
@@ -49,16 +49,16 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& go = *gameObject();
   if (newParent == parent()) return;
-  assert(!newParent || !newParent->IsChildOf(this));
+  ENGINE_ASSERT(!newParent || !newParent->IsChildOf(this), "a parent below its own child");
 
   const Affine2D world = localToWorld();
   const float z = position().z;
 
   Owned* from = SiblingList(go);
-  assert(from && "SetParent on an object that is not placed yet");
+  ENGINE_ASSERT(from, "SetParent on an object that is not placed yet");
   auto it = std::find_if(from->begin(), from->end(),
                          [&](const auto& p) { return p.get() == &go; });
-  assert(it != from->end());
+  ENGINE_ASSERT(it != from->end(), "the object is not among its parent's children");
   std::unique_ptr<GameObject> self = std::move(*it);
   from->erase(it);
   Scene* scene = go.scene();
@@ -85,6 +85,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     m_localEuler.z = deg;
     m_localScale = {sx, sx == 0 ? 0 : det / sx, m_localScale.z};
   }
+  PlacementChanged();
   World::Get().RefreshActive(go);
 }
 
@@ -119,16 +120,24 @@ Affine2D Transform::localMatrix() const {
   return Affine2D::TRS({p.x, p.y}, m_localEuler.z, {m_localScale.x, m_localScale.y});
 }
 
+// Each transform builds on its parent's cached values, so a whole tree is
+// placed in one pass after a change.
+void Transform::UpdateWorldCache() const {
+  if (m_worldVersion == s_placementVersion) return;
+  const Transform* p = parent();
+  m_world = p ? p->localToWorld() * localMatrix() : localMatrix();
+  m_worldZ = (p ? p->worldZ() : 0.0f) + localPosition().z;
+  m_worldVersion = s_placementVersion;
+}
+
 Affine2D Transform::localToWorld() const {
-  Affine2D m = localMatrix();
-  for (const Transform* t = parent(); t; t = t->parent()) m = t->localMatrix() * m;
-  return m;
+  UpdateWorldCache();
+  return m_world;
 }
 
 float Transform::worldZ() const {
-  float z = 0;
-  for (const Transform* t = this; t; t = t->parent()) z += t->localPosition().z;
-  return z;
+  UpdateWorldCache();
+  return m_worldZ;
 }
 
 Vec3 Transform::position() const {
@@ -155,6 +164,7 @@ float Transform::rotation() const {
 void Transform::SetRotation(float degrees) {
   const Transform* p = parent();
   m_localEuler.z = degrees - (p ? p->rotation() : 0.0f);
+  PlacementChanged();
 }
 
 Vec2 Transform::lossyScale() const {
@@ -180,6 +190,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
   m_localPosition = other.m_localPosition;
   m_localEuler = other.m_localEuler;
   m_localScale = other.m_localScale;
+  PlacementChanged();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Placement of a GameObject relative to its parent. Rotation is about z (2D);
 // world z is the sum of local z values along the parent chain.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,12 +29,21 @@ class Transform : public Component {
   void SetAsLastSibling();
 
   virtual Vec3 localPosition() const { return m_localPosition; }
-  virtual void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+  virtual void SetLocalPosition(Vec3 p) {
+    m_localPosition = p;
+    PlacementChanged();
+  }
   Vec3 localEulerAngles() const { return m_localEuler; }
-  void SetLocalEulerAngles(Vec3 e) { m_localEuler = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    m_localEuler = e;
+    PlacementChanged();
+  }
   float localRotation() const { return m_localEuler.z; }
   Vec3 localScale() const { return m_localScale; }
-  void SetLocalScale(Vec3 s) { m_localScale = s; }
+  void SetLocalScale(Vec3 s) {
+    m_localScale = s;
+    PlacementChanged();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 worldPosition);
@@ -51,13 +61,26 @@ class Transform : public Component {
   // Copies placement values only (used when cloning).
   void CopyPlacementFrom(const Transform& other);
 
+  // Any change of a placement or of the hierarchy: world values cached by
+  // every transform are computed again when next asked for.
+  static void PlacementChanged() { ++s_placementVersion; }
+
  protected:
+  // Cached values are current when stamped with this version.
+  static uint64_t placementVersion() { return s_placementVersion; }
+
   Vec3 m_localPosition{};
   Vec3 m_localEuler{};
   Vec3 m_localScale{1, 1, 1};
 
  private:
   float worldZ() const;
+  void UpdateWorldCache() const;
+
+  static inline uint64_t s_placementVersion = 1;
+  mutable uint64_t m_worldVersion = 0;
+  mutable Affine2D m_world;
+  mutable float m_worldZ = 0;
   static std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject& go);
 };
 

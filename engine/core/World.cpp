@@ -1,13 +1,13 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/RoutineSet.h"
+#include "engine/core/HostedWork.h"
+#include "engine/log/Assert.h"
 
 namespace engine {
 namespace {
@@ -19,6 +19,13 @@ bool UpdateBefore(const Component* a, const Component* b) {
 }
 
 }  // namespace
+
+// Components live apart on the heap: a walk over thousands of them waits on
+// memory unless the ones a few steps ahead are fetched while this one runs.
+void World::PrefetchAhead(size_t i) const {
+  constexpr size_t kAhead = 8;
+  if (i + kAhead < m_live.size()) __builtin_prefetch(m_live[i + kAhead]);
+}
 
 World& World::Get() {
   // Never destroyed: objects still alive at exit (persistent ones) would
@@ -78,7 +85,7 @@ void World::RemoveSceneChangedListener(int id) {
 }
 
 GameObject* World::AddRoot(std::unique_ptr<GameObject> root, Scene* scene) {
-  assert(root && !root->m_parent && !root->m_scene);
+  ENGINE_ASSERT(root && !root->m_parent && !root->m_scene, "the root is already placed");
   Scene* target = scene ? scene : m_active.get();
   GameObject* raw = root.get();
   raw->m_scene = target;
@@ -94,7 +101,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
   if (!from || from == m_persistent.get()) return;
   auto it = std::find_if(from->m_roots.begin(), from->m_roots.end(),
                          [&](const auto& p) { return p.get() == root; });
-  assert(it != from->m_roots.end());
+  ENGINE_ASSERT(it != from->m_roots.end(), "the root is not in its scene");
   root->m_scene = m_persistent.get();
   m_persistent->m_roots.push_back(std::move(*it));
   from->m_roots.erase(it);
@@ -118,7 +125,7 @@ void World::RefreshActive(GameObject& go) {
   if (!changed) return;
   if (!active) {
     for (size_t i = 0; i < go.m_components.size(); ++i)
-      if (go.m_components[i]->m_routines) go.m_components[i]->m_routines->StopAll();
+      if (HostedWork* work = go.m_components[i]->m_hostedWork) work->StopAll();
   }
   for (size_t i = 0; i < go.m_children.size(); ++i) {
     RefreshActive(*go.m_children[i]);
@@ -215,6 +222,7 @@ void World::RunUpdates() {
   MergePending();
   m_walking = true;
   for (size_t i = 0; i < m_live.size(); ++i) {
+    PrefetchAhead(i);
     Component* c = m_live[i];
     if (c && c->m_started) GuardHook({c, "Update"}, [c] { c->Update(); });
   }
@@ -226,6 +234,7 @@ void World::RunLateUpdates() {
   MergePending();
   m_walking = true;
   for (size_t i = 0; i < m_live.size(); ++i) {
+    PrefetchAhead(i);
     Component* c = m_live[i];
     if (c && c->m_started) GuardHook({c, "LateUpdate"}, [c] { c->LateUpdate(); });
   }
@@ -296,7 +305,7 @@ void World::CallDestroyHooks(GameObject& go) {
   for (size_t i = 0; i < go.m_components.size() && self; ++i) {
     Component& c = *go.m_components[i];
     c.m_destroyRequested = true;
-    if (c.m_routines) c.m_routines->StopAll();
+    if (c.m_hostedWork) c.m_hostedWork->StopAll();
     if (c.m_hooksEnabled) Deactivate(c);
     RemoveFromLists(c);
     if (c.m_awoken) {
@@ -330,10 +339,10 @@ void World::DestroyNow(GameObject& go) {
 
 void World::DestroyComponentNow(Component& c) {
   GameObject& go = *c.m_gameObject;
-  assert(&c != go.m_transform && "a Transform goes with its object");
+  ENGINE_ASSERT(&c != go.m_transform, "a Transform goes with its object");
   if (&c == go.m_transform) return;
   Ref<Component> self(&c);
-  if (c.m_routines) c.m_routines->StopAll();
+  if (c.m_hostedWork) c.m_hostedWork->StopAll();
   if (c.m_hooksEnabled) Deactivate(c);
   RemoveFromLists(c);
   if (self && c.m_awoken) {

@@ -75,6 +75,7 @@ class World {
 
   // Calls fn on every component that currently receives hooks.
   void ForEachLive(const std::function<void(Component&)>& fn);
+  void PrefetchAhead(size_t i) const;
 
   // Hook plumbing used by GameObject and Component.
   void RefreshActive(GameObject& go);

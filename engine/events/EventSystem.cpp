@@ -1,7 +1,6 @@
 #include "engine/events/EventSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/events/BaseInputModule.h"
@@ -9,6 +8,7 @@
 #include "engine/events/EventData.h"
 #include "engine/events/EventInterfaces.h"
 #include "engine/events/ExecuteEvents.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 
@@ -101,7 +101,7 @@ void EventSystem::Update() {
 
 void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData* data) {
   if (m_selecting) {
-    std::fprintf(stderr, "EventSystem: selection changed while already changing it\n");
+    log::Warn("EventSystem: selection changed while already changing it");
     return;
   }
   if (go == m_currentSelected.Get()) return;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
 #include "engine/fsm/FsmGlobals.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -81,7 +81,7 @@ namespace {
 void WarnBinding(const Fsm& fsm, const FsmState& state, const FsmStateAction& action,
                  const detail::FsmBinding& b, const std::string& problem) {
   std::string where = b.where.empty() ? std::string() : " (" + b.where + ")";
-  FsmLog::Write(FsmLogLevel::Error, fsm.Describe() + ": state '" + state.name() + "': action " +
+  log::Error(fsm.Describe() + ": state '" + state.name() + "': action " +
                                         action.name() + ": " + problem + where);
 }
 
@@ -98,7 +98,7 @@ void Fsm::Prepare() {
     for (const auto& [event, target] : st.m_transitions) {
       const int t = StateIndex(target);
       if (t < 0) {
-        FsmLog::Write(FsmLogLevel::Error, Describe() + ": state '" + st.name() +
+        log::Error(Describe() + ": state '" + st.name() +
                                               "': transition to unknown state '" + target + "'");
         continue;
       }
@@ -109,7 +109,7 @@ void Fsm::Prepare() {
   for (const auto& [event, target] : m_globalTransitions) {
     const int t = StateIndex(target);
     if (t < 0) {
-      FsmLog::Write(FsmLogLevel::Error,
+      log::Error(
                     Describe() + ": global transition to unknown state '" + target + "'");
       continue;
     }
@@ -223,12 +223,12 @@ bool Fsm::SetStartState(std::string_view state) {
 bool Fsm::SwitchState(std::string_view state) {
   const int index = StateIndex(state);
   if (index < 0) {
-    FsmLog::Write(FsmLogLevel::Warning,
+    log::Warn(
                   Describe() + ": cannot switch to unknown state '" + std::string(state) + "'");
     return false;
   }
   if (!m_started) {
-    FsmLog::Write(FsmLogLevel::Warning, Describe() + ": cannot switch to '" + std::string(state) +
+    log::Warn(Describe() + ": cannot switch to '" + std::string(state) +
                                             "' before the machine started");
     return false;
   }

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ void Fsm::Drain() {
   while (m_queueHead < m_queue.size() && m_started && !m_stopPending) {
     const QueueItem item = m_queue[m_queueHead++];
     if (++handled > kMaxQueuedPerPass) {
-      FsmLog::Write(FsmLogLevel::Error,
+      log::Error(
                     Describe() + ": more than " + std::to_string(kMaxQueuedPerPass) +
                         " queued events in one pass (an event loop?); the rest are dropped");
       break;
@@ -81,7 +81,7 @@ void Fsm::StartMachine() {
   if (m_states.states.empty()) return;
   int index = m_startState.empty() ? 0 : StateIndex(m_startState);
   if (index < 0) {
-    FsmLog::Write(FsmLogLevel::Error, Describe() + ": unknown start state '" + m_startState +
+    log::Error(Describe() + ": unknown start state '" + m_startState +
                                           "'; starting in the first state");
     index = 0;
   }
@@ -223,7 +223,7 @@ void Fsm::DeliverToTarget(const FsmEventTarget& target, FsmEventId event) {
       if (Fsm* f = FindOn(*go, target.fsmName.Value())) {
         f->SendEvent(event);
       } else {
-        FsmLog::Write(FsmLogLevel::Warning, Describe() + ": no machine '" + target.fsmName.Value() +
+        log::Warn(Describe() + ": no machine '" + target.fsmName.Value() +
                                                 "' on '" + go->name() + "' for event '" +
                                                 event.name() + "'");
       }

@@ -209,7 +209,7 @@ Status Load(FsmGameObject& v, const Json& j, LoadContext& ctx) {
     return Codec<Ref<GameObject>>::Load(v.slot(), j, ctx);
   });
 }
-Json Save(const FsmGameObject& v) { return SaveValue(v, nullptr); }
+Json Save(const FsmGameObject& v) { return SaveValue(v, Codec<Ref<GameObject>>::Save(v.slot())); }
 void Copy(FsmGameObject& d, const FsmGameObject& s, const CloneMap* map) {
   CopyParam(d, s, FsmGameObject::kVarType);
   Codec<Ref<GameObject>>::Copy(d.slot(), s.slot(), map);

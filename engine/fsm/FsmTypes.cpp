@@ -2,7 +2,6 @@
 
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmTypeBuilder.h"
-#include "engine/fsm/actions/StockActions.h"
 
 namespace engine {
 
@@ -38,8 +37,6 @@ void RegisterFsmTypes() {
   fsm.info().afterLoad = [](void* object, LoadContext& ctx) {
     return static_cast<Fsm*>(object)->ValidateLoaded(ctx);
   };
-
-  RegisterStockActions();
 }
 
 }  // namespace engine

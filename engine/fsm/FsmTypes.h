@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers the state-machine component, its parameter records and the stock
-// action library. Called from RegisterEngineTypes.
+// Registers the state-machine component and its parameter records. Called
+// from RegisterEngineTypes, before the stock action library.
 void RegisterFsmTypes();
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/java/SceneMessages.h"
 
-#include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -21,25 +21,12 @@ struct Message {
 struct Queue {
   std::mutex mutex;
   std::vector<Message> pending;
-  SceneMessages::WarningSink sink;
   bool installed = false;  // main thread only
 };
 
 Queue& TheQueue() {
   static auto* queue = new Queue;  // never destroyed: Java threads may post at exit
   return *queue;
-}
-
-void Warn(const std::string& text) {
-  SceneMessages::WarningSink sink;
-  {
-    std::lock_guard lock(TheQueue().mutex);
-    sink = TheQueue().sink;
-  }
-  if (sink)
-    sink(text);
-  else
-    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 }  // namespace
@@ -61,11 +48,11 @@ std::size_t SceneMessages::DeliverPending() {
   for (const Message& m : batch) {
     GameObject* target = World::Get().Find(m.object);
     if (!target) {
-      Warn("SceneMessages: no active object \"" + m.object + "\" for " + m.method + "(\"" + m.text + "\")");
+      log::Warn("SceneMessages: no active object \"" + m.object + "\" for " + m.method + "(\"" + m.text + "\")");
       continue;
     }
     if (!TypeRegistry::Get().Invoke(*target, m.method, MethodArg(m.text))) {
-      Warn("SceneMessages: no component of \"" + m.object + "\" has a method " + m.method);
+      log::Warn("SceneMessages: no component of \"" + m.object + "\" has a method " + m.method);
       continue;
     }
     ++delivered;
@@ -90,12 +77,6 @@ void SceneMessages::Clear() {
   Queue& q = TheQueue();
   std::lock_guard lock(q.mutex);
   q.pending.clear();
-}
-
-void SceneMessages::SetWarningSink(WarningSink sink) {
-  Queue& q = TheQueue();
-  std::lock_guard lock(q.mutex);
-  q.sink = std::move(sink);
 }
 
 }  // namespace engine::java

@@ -9,7 +9,6 @@
 // no component answers, is dropped with a warning.
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 namespace engine::java {
@@ -27,10 +26,6 @@ class SceneMessages {
 
   static std::size_t PendingCount();
   static void Clear();
-
-  // Where the warnings go; stderr by default, null restores it.
-  using WarningSink = std::function<void(const std::string&)>;
-  static void SetWarningSink(WarningSink sink);
 };
 
 }  // namespace engine::java

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/backend/RenderDevice.h"
 #include "engine/routine/RoutineSet.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -48,7 +49,9 @@ double RealSeconds() {
 Engine::Engine(std::unique_ptr<PlatformBackend> backend, float fixedDelta)
     : m_backend(std::move(backend)),
       m_renderer(std::make_unique<RenderSystem>()),
-      m_fixedDelta(fixedDelta) {}
+      m_fixedDelta(fixedDelta) {
+  if (!m_backend->headless()) m_pacer = std::make_unique<FramePacer>(m_backend->displayHz());
+}
 
 Engine::~Engine() = default;
 
@@ -69,6 +72,8 @@ void Engine::RemovePhaseHook(int id) {
 }
 
 RenderDevice& Engine::device() { return m_backend->device(); }
+
+bool Engine::drawsFrames() const { return !m_backend->headless() || m_headlessDrawing; }
 
 bool Engine::quitRequested() const { return Application::IsQuitRequested(); }
 
@@ -110,9 +115,10 @@ Status Engine::Frame() {
   world.RunLateUpdates();
   world.FlushDestroyed();
 
-  m_renderer->RenderFrame(m_backend->device());
+  if (drawsFrames()) m_renderer->RenderFrame(m_backend->device());
   if (!m_backend->headless()) m_backend->device().Present();
   RoutineSet::ResumeEndOfFrame();
+  if (m_pacer) m_pacer->EndFrame();
   return Status::Ok();
 }
 

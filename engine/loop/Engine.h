@@ -8,8 +8,10 @@
 //   4. animation phase (tweens and animators)
 //   5. LateUpdate
 //   6. pending Destroys
-//   7. render
+//   7. render (headless only when drawing is switched on: a frame nobody
+//      looks at is not rasterised)
 //   8. end-of-frame routines
+//   9. in a window, a wait for the display when presenting did not wait
 
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@ namespace engine {
 class PlatformBackend;
 class RenderDevice;
 class RenderSystem;
+class FramePacer;
 
 class Engine {
  public:
@@ -50,6 +53,11 @@ class Engine {
   };
   Status Run(const RunOptions& options);
 
+  // Headless frames are drawn only when a picture will be read (a shot, a
+  // recording); frames in a window are always drawn.
+  void SetHeadlessDrawing(bool draw) { m_headlessDrawing = draw; }
+  bool drawsFrames() const;
+
   PlatformBackend& backend() { return *m_backend; }
   RenderDevice& device();
   bool quitRequested() const;
@@ -59,8 +67,10 @@ class Engine {
 
   std::unique_ptr<PlatformBackend> m_backend;
   std::unique_ptr<RenderSystem> m_renderer;
+  std::unique_ptr<FramePacer> m_pacer;  // window only
   float m_fixedDelta;
   double m_lastRealTime = -1;
+  bool m_headlessDrawing = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/PrintableText.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -66,15 +67,20 @@ bool IsOpenableUrl(std::string_view url) {
 std::string Application::Configure(const PlatformSettings& settings) {
   namespace fs = std::filesystem;
   if (settings.dataDir.empty()) return "no persistent data folder set";
+  // The folder is the user's choice (relative, absolute, through links), but
+  // a control character in it is a mistake or an attack, never a folder.
+  if (HasControlCharacter(settings.dataDir))
+    return "data folder '" + PrintableText(settings.dataDir) + "' holds control characters; refused";
   if (!IsValidPackageId(settings.packageId))
     return "package id '" + settings.packageId + "' is not valid";
   std::error_code ec;
   fs::path dir = fs::absolute(settings.dataDir, ec);
-  if (ec) return "data folder '" + settings.dataDir + "': " + ec.message();
+  if (ec) return "data folder '" + PrintableText(settings.dataDir) + "': " + ec.message();
   dir = dir.lexically_normal();
   fs::create_directories(dir, ec);
-  if (ec) return "cannot create data folder '" + dir.string() + "': " + ec.message();
-  if (!fs::is_directory(dir, ec)) return "data folder '" + dir.string() + "' is not a folder";
+  if (ec) return "cannot create data folder '" + PrintableText(dir.string()) + "': " + ec.message();
+  if (!fs::is_directory(dir, ec))
+    return "data folder '" + PrintableText(dir.string()) + "' is not a folder";
 
   AppState& s = S();
   std::string path = dir.string();

@@ -42,6 +42,8 @@ class PlatformBackend {
 
   virtual RenderDevice& device() = 0;
   virtual bool headless() const = 0;
+  // Refresh rate of the display showing the game; 0 if unknown or none.
+  virtual double displayHz() const { return 0; }
 
  protected:
   PlatformBackend();

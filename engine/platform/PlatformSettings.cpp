@@ -1,7 +1,7 @@
 #include "engine/platform/PlatformSettings.h"
 
-#include <charconv>
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,16 +18,6 @@ bool IsAlpha(char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
 bool AllOf(std::string_view s, bool (*pred)(char)) {
   for (char c : s)
     if (!pred(c)) return false;
-  return true;
-}
-
-// Parses a decimal screen dimension; rejects signs, blanks and silly sizes.
-bool ParseDimension(std::string_view s, int& out) {
-  if (s.empty() || s.size() > 5 || !AllOf(s, IsDigit)) return false;
-  int v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
-  if (v < 1 || v > 16384) return false;
-  out = v;
   return true;
 }
 
@@ -109,70 +99,6 @@ bool IsValidPackageId(std::string_view id) {
     start = end + 1;
   }
   return segments >= 2;
-}
-
-std::string ParsePlatformOptions(std::span<const std::string> args, PlatformSettings& settings,
-                                 std::vector<std::string>* rest) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::string_view name = arg;
-    std::string_view inlineValue;
-    bool hasInline = false;
-    if (arg.starts_with("--")) {
-      if (size_t eq = arg.find('='); eq != std::string_view::npos) {
-        name = arg.substr(0, eq);
-        inlineValue = arg.substr(eq + 1);
-        hasInline = true;
-      }
-    }
-    auto takeValue = [&](std::string_view& value) -> std::string {
-      if (hasInline) {
-        value = inlineValue;
-      } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
-        value = args[++i];
-      } else {
-        return std::string(name) + " needs a value";
-      }
-      if (value.empty()) return std::string(name) + " needs a non-empty value";
-      return "";
-    };
-
-    std::string_view value;
-    if (name == "--headless") {
-      if (hasInline) return "--headless takes no value";
-      settings.headless = true;
-    } else if (name == "--data-dir") {
-      if (auto err = takeValue(value); !err.empty()) return err;
-      settings.dataDir = value;
-    } else if (name == "--lang") {
-      if (auto err = takeValue(value); !err.empty()) return err;
-      std::string tag = NormalizeLanguageTag(value);
-      if (tag.empty())
-        return "--lang: '" + std::string(value) + "' is not a language tag (e.g. en, zh-CN, ja)";
-      settings.language = tag;
-    } else if (name == "--screen") {
-      if (auto err = takeValue(value); !err.empty()) return err;
-      size_t x = value.find_first_of("xX");
-      int w = 0, h = 0;
-      if (x == std::string_view::npos || !ParseDimension(value.substr(0, x), w) ||
-          !ParseDimension(value.substr(x + 1), h))
-        return "--screen: '" + std::string(value) +
-               "' is not WIDTHxHEIGHT with sizes from 1 to 16384 (e.g. 640x1136)";
-      settings.screenWidth = w;
-      settings.screenHeight = h;
-    } else if (name == "--package") {
-      if (auto err = takeValue(value); !err.empty()) return err;
-      if (!IsValidPackageId(value))
-        return "--package: '" + std::string(value) +
-               "' is not a package id like com.example.game";
-      settings.packageId = value;
-    } else if (rest) {
-      rest->emplace_back(arg);
-    } else {
-      return "unknown option '" + std::string(arg) + "'";
-    }
-  }
-  return "";
 }
 
 }  // namespace engine

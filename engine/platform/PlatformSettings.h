@@ -1,14 +1,12 @@
 #pragma once
 // Start-up settings of the platform layer: where persistent data lives, the
 // package identifier, the device language, the logical screen size and whether
-// the run is headless. Filled from the environment, then from command-line
-// options.
+// the run is headless. Filled from the environment, then by the application
+// from its command line.
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -45,11 +43,5 @@ std::string NormalizeLanguageTag(std::string_view tag);
 
 // True for a reverse-domain identifier such as "com.tamber.lockwise".
 bool IsValidPackageId(std::string_view id);
-
-// Applies --data-dir P, --lang L, --screen WxH, --headless, --package ID
-// (also in --name=value form). Returns "" on success, else a message naming
-// the option. Unknown arguments go to `rest` when given, else are errors.
-std::string ParsePlatformOptions(std::span<const std::string> args, PlatformSettings& settings,
-                                 std::vector<std::string>* rest = nullptr);
 
 }  // namespace engine

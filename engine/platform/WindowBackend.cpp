@@ -197,4 +197,11 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
   }
 }
 
+double WindowBackend::displayHz() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 }  // namespace engine

@@ -12,7 +12,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -27,6 +27,7 @@ class WindowBackend final : public PlatformBackend {
 
   RenderDevice& device() override { return *device_; }
   bool headless() const override { return false; }
+  double displayHz() const override;
   SDL_Window* window() const { return window_; }
   uint32_t windowId() const;
   float windowScale() const { return scale_; }

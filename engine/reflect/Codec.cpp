@@ -247,6 +247,11 @@ Json SaveRecord(std::type_index type, const void* v) {
   return info ? info->SaveFields(v) : Json();
 }
 
+OrderedJson SaveRecordInOrder(std::type_index type, const void* v) {
+  const TypeInfo* info = TypeRegistry::Get().Find(type);
+  return info ? info->SaveFieldsInOrder(v) : OrderedJson();
+}
+
 void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap* map) {
   if (const TypeInfo* info = TypeRegistry::Get().Find(type)) info->CopyFields(dst, src, map);
 }
@@ -295,6 +300,25 @@ Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
   return Status::Ok();
 }
 
+Status LoadMethodArg(MethodArg& v, const Json& j, LoadContext& ctx) {
+  if (j.is_null()) v = std::monostate{};
+  else if (j.is_boolean()) v = j.get<bool>();
+  else if (j.is_number_integer()) ENGINE_TRY(LoadInt(v.emplace<int>(), j, ctx));
+  else if (j.is_number()) ENGINE_TRY(LoadFloat(v.emplace<float>(), j, ctx));
+  else if (j.is_string()) v = j.get<std::string>();
+  else return ctx.Fail("an argument is a number, bool or string");
+  return Status::Ok();
+}
+
+Json SaveMethodArg(const MethodArg& v) {
+  return std::visit(
+      [](const auto& arg) -> Json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>) return nullptr;
+        else return arg;
+      },
+      v);
+}
+
 Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx) {
   if (j.is_null()) {
     v.calls.clear();
@@ -308,13 +332,7 @@ Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx) {
       return ctx.Fail("a call needs \"target\" and \"method\" (at index " + std::to_string(i) + ")");
     PersistentEvent::Call& call = v.calls[i];
     call.method = c["method"].get<std::string>();
-    if (auto a = c.find("arg"); a != c.end()) {
-      if (a->is_boolean()) call.arg = a->get<bool>();
-      else if (a->is_number_integer()) ENGINE_TRY(LoadInt(call.arg.emplace<int>(), *a, ctx));
-      else if (a->is_number()) ENGINE_TRY(LoadFloat(call.arg.emplace<float>(), *a, ctx));
-      else if (a->is_string()) call.arg = a->get<std::string>();
-      else if (!a->is_null()) return ctx.Fail("a call argument is a number, bool or string");
-    }
+    if (auto a = c.find("arg"); a != c.end()) ENGINE_TRY(LoadMethodArg(call.arg, *a, ctx));
     for (auto it = c.begin(); it != c.end(); ++it)
       if (it.key() != "target" && it.key() != "method" && it.key() != "arg")
         return ctx.Fail("unexpected key \"" + it.key() + "\" in a call");
@@ -345,10 +363,12 @@ Json SaveRef(const Object* target) {
   if (const auto* go = dynamic_cast<const GameObject*>(target))
     return go->contentId().empty() ? Json(nullptr) : Json{{"ref", go->contentId()}};
   const auto* component = dynamic_cast<const Component*>(target);
-  const TypeInfo* type = TypeRegistry::Get().TypeOf(*target);
-  if (!component || !component->gameObject() || !type) return nullptr;
+  if (!component || !component->gameObject()) return nullptr;
   Json ref = SaveRef(component->gameObject());
-  if (!ref.is_null()) ref["component"] = type->name;
+  // Without a registered type (a transform) the reader takes the object's
+  // first component of the field's type.
+  const TypeInfo* type = TypeRegistry::Get().TypeOf(*target);
+  if (!ref.is_null() && type) ref["component"] = type->name;
   return ref;
 }
 
@@ -356,11 +376,7 @@ Json SaveEvent(const PersistentEvent& v) {
   Json a = Json::array();
   for (const auto& c : v.calls) {
     Json call = {{"target", SaveRef(c.target.Get())}, {"method", c.method}};
-    std::visit(
-        [&call](const auto& arg) {
-          if constexpr (!std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>) call["arg"] = arg;
-        },
-        c.arg);
+    if (!std::holds_alternative<std::monostate>(c.arg)) call["arg"] = SaveMethodArg(c.arg);
     a.push_back(std::move(call));
   }
   return a;

@@ -6,7 +6,9 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -44,6 +46,7 @@ Json SaveEnum(std::type_index type, int v);
 Json SaveColor(const Color& c);
 Status LoadRecord(std::type_index type, void* v, const Json& j, LoadContext& ctx);
 Json SaveRecord(std::type_index type, const void* v);
+OrderedJson SaveRecordInOrder(std::type_index type, const void* v);
 void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap* map);
 Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j,
                  LoadContext& ctx);
@@ -55,6 +58,10 @@ Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
 // {"ref": id} for a game object, plus "component": type for a component, as
 // LoadRef reads it; null for no object or one without a content id.
 Json SaveRef(const Object* target);
+// A method argument: a string, a bool, an integer (int) or a number with a
+// fraction (float); null is no argument.
+Status LoadMethodArg(MethodArg& v, const Json& j, LoadContext& ctx);
+Json SaveMethodArg(const MethodArg& v);
 Status LoadEvent(PersistentEvent& v, const Json& j, LoadContext& ctx);
 Json SaveEvent(const PersistentEvent& v);
 void RemapEvent(PersistentEvent& v, const CloneMap* map);
@@ -196,6 +203,31 @@ struct Codec<std::vector<V>> {
   static constexpr const char* kind = "array";
 };
 
+// null (or no key) leaves it empty.
+template <class V>
+struct Codec<std::optional<V>> {
+  static Status Load(std::optional<V>& v, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return Status::Ok();
+    }
+    V value = v.value_or(V{});
+    ENGINE_TRY(Codec<V>::Load(value, j, ctx));
+    v = std::move(value);
+    return Status::Ok();
+  }
+  static Json Save(const std::optional<V>& v) { return v ? Codec<V>::Save(*v) : Json(nullptr); }
+  static void Copy(std::optional<V>& d, const std::optional<V>& s, const CloneMap* map) {
+    if (!s) {
+      d.reset();
+      return;
+    }
+    if (!d) d.emplace();
+    Codec<V>::Copy(*d, *s, map);
+  }
+  static constexpr const char* kind = Codec<V>::kind;
+};
+
 template <class V>
 struct Codec<std::map<std::string, V>> {
   using M = std::map<std::string, V>;
@@ -219,6 +251,36 @@ struct Codec<std::map<std::string, V>> {
     for (const auto& [k, x] : s) Codec<V>::Copy(d[k], x, map);
   }
   static constexpr const char* kind = "map";
+};
+
+// A value saved with record members in their field tables' order; all but
+// records and containers of them save as their codec does.
+template <class V>
+struct InOrder {
+  static OrderedJson Save(const V& v) {
+    if constexpr (std::string_view(Codec<V>::kind) == "record")
+      return codec::SaveRecordInOrder(typeid(V), &v);
+    else
+      return OrderedJson(Codec<V>::Save(v));
+  }
+};
+
+template <class V>
+struct InOrder<std::vector<V>> {
+  static OrderedJson Save(const std::vector<V>& v) {
+    OrderedJson a = OrderedJson::array();
+    for (const V& x : v) a.push_back(InOrder<V>::Save(x));
+    return a;
+  }
+};
+
+template <class V>
+struct InOrder<std::map<std::string, V>> {
+  static OrderedJson Save(const std::map<std::string, V>& v) {
+    OrderedJson o = OrderedJson::object();
+    for (const auto& [k, x] : v) o[k] = InOrder<V>::Save(x);
+    return o;
+  }
 };
 
 template <class T>
@@ -256,6 +318,29 @@ struct Codec<Ref<T>> {
     d = mapped ? Ref<T>(static_cast<T*>(mapped)) : s;
   }
   static constexpr const char* kind = "Ref";
+};
+
+template <>
+struct Codec<MethodArg> {
+  static Status Load(MethodArg& v, const Json& j, LoadContext& ctx) {
+    return codec::LoadMethodArg(v, j, ctx);
+  }
+  static Json Save(const MethodArg& v) { return codec::SaveMethodArg(v); }
+  static void Copy(MethodArg& d, const MethodArg& s, const CloneMap*) { d = s; }
+  static constexpr const char* kind = "arg";
+};
+
+// Kept as read, for values whose shape depends on another field (checked
+// once every field is read).
+template <>
+struct Codec<Json> {
+  static Status Load(Json& v, const Json& j, LoadContext&) {
+    v = j;
+    return Status::Ok();
+  }
+  static Json Save(const Json& v) { return v; }
+  static void Copy(Json& d, const Json& s, const CloneMap*) { d = s; }
+  static constexpr const char* kind = "json";
 };
 
 template <>

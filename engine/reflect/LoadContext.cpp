@@ -1,7 +1,7 @@
 #include "engine/reflect/LoadContext.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ std::string LoadContext::Where() const {
   return w;
 }
 
-void LoadContext::Warn(const std::string& problem) const { Resources::Warn(Where() + ": " + problem); }
+void LoadContext::Warn(const std::string& problem) const { log::Warn(Where() + ": " + problem); }
 
 Status LoadContext::DeclareId(const std::string& id, GameObject* object) {
   if (!m_ids.emplace(id, object).second) return Fail("duplicate id \"" + id + "\"");

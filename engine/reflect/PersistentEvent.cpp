@@ -1,9 +1,9 @@
 #include "engine/reflect/PersistentEvent.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/HookGuard.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -44,8 +44,7 @@ void PersistentEvent::Invoke() const {
     bool found = true;
     GuardHook({target, c.method}, [&] { found = TypeRegistry::Get().Invoke(*target, c.method, c.arg); });
     if (!found)
-      std::fprintf(stderr, "PersistentEvent: no method \"%s\" on '%s'\n", c.method.c_str(),
-                   target->name().c_str());
+      log::Error("PersistentEvent: no method \"" + c.method + "\" on '" + target->name() + "'");
   }
   const size_t listenerCount = m_listeners.size();
   for (size_t i = 0; i < listenerCount; ++i) {

@@ -38,6 +38,9 @@ class TypeBuilder {
       Codec<V>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, map);
     };
     f.save = [member](const void* o) { return Codec<V>::Save(static_cast<const T*>(o)->*member); };
+    f.saveInOrder = [member](const void* o) {
+      return InOrder<V>::Save(static_cast<const T*>(o)->*member);
+    };
     AddField(std::move(f));
     return *this;
   }
@@ -101,6 +104,7 @@ void InheritFrom(TypeInfo& info) {
     f.load = [l = bf.load, up](void* o, const Json& j, LoadContext& ctx) { return l(up(o), j, ctx); };
     f.copy = [c = bf.copy, up, cup](void* d, const void* s, const CloneMap* m) { c(up(d), cup(s), m); };
     f.save = [sv = bf.save, cup](const void* o) { return sv(cup(o)); };
+    f.saveInOrder = [sv = bf.saveInOrder, cup](const void* o) { return sv(cup(o)); };
     info.fields.push_back(std::move(f));
   }
   for (const MethodInfo& bm : base->methods) {

@@ -22,6 +22,8 @@ class Object;
 class LoadContext;
 class CloneMap;
 using Json = nlohmann::json;
+// Members in insertion order: for files whose key order is fixed (saves).
+using OrderedJson = nlohmann::ordered_json;
 
 enum class TypeKind { Component, DataAsset, Record, Action, Other };
 
@@ -33,6 +35,8 @@ struct FieldInfo {
   std::function<Status(void* object, const Json& value, LoadContext& ctx)> load;
   std::function<void(void* dst, const void* src, const CloneMap* map)> copy;
   std::function<Json(const void* object)> save;
+  // As save, with nested records in their field tables' order.
+  std::function<OrderedJson(const void* object)> saveInOrder;
 };
 
 using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
@@ -66,6 +70,8 @@ struct TypeInfo {
                     std::initializer_list<std::string_view> skip = {}) const;
   void CopyFields(void* dst, const void* src, const CloneMap* map) const;
   Json SaveFields(const void* target) const;
+  // Every field in table order, records inside in their tables' order.
+  OrderedJson SaveFieldsInOrder(const void* target) const;
 };
 
 struct EnumInfo {

@@ -1,8 +1,8 @@
-#include <cassert>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Assert.h"
+#include "engine/core/HookGuard.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -60,6 +60,12 @@ Json TypeInfo::SaveFields(const void* target) const {
   return out;
 }
 
+OrderedJson TypeInfo::SaveFieldsInOrder(const void* target) const {
+  OrderedJson out = OrderedJson::object();
+  for (const FieldInfo& f : fields) out[f.name] = f.saveInOrder(target);
+  return out;
+}
+
 const std::string* EnumInfo::NameOf(int value) const {
   for (const auto& [n, v] : values)
     if (v == value) return &n;
@@ -81,7 +87,12 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
-  assert(!m_byName.count(info.name) && "type registered twice");
+  ENGINE_ASSERT(!m_byName.count(info.name), "type registered twice");
+  // Hook failures name a registered component as content does.
+  SetRegisteredTypeName([](const Object& object) -> const std::string* {
+    const TypeInfo* type = Get().TypeOf(object);
+    return type ? &type->name : nullptr;
+  });
   auto owned = std::make_unique<TypeInfo>(std::move(info));
   TypeInfo& ref = *owned;
   m_byType[ref.type] = &ref;

@@ -12,12 +12,12 @@ constexpr std::string_view kProvided[] = {"Sprites/Default", "TamberUI/Default",
 }  // namespace
 
 float Material::GetFloat(std::string_view name, float fallback) const {
-  auto it = m_floats.find(std::string(name));
+  auto it = m_floats.find(name);
   return it == m_floats.end() ? fallback : it->second;
 }
 
 Color Material::GetColor(std::string_view name, Color fallback) const {
-  auto it = m_colors.find(std::string(name));
+  auto it = m_colors.find(name);
   return it == m_colors.end() ? fallback : it->second;
 }
 

@@ -22,11 +22,12 @@ class Material : public Asset {
 
   void EnableKeyword(std::string_view k) { m_keywords.emplace(k); }
   void DisableKeyword(std::string_view k) { m_keywords.erase(std::string(k)); }
-  bool IsKeywordEnabled(std::string_view k) const { return m_keywords.count(std::string(k)) > 0; }
+  bool IsKeywordEnabled(std::string_view k) const { return m_keywords.find(k) != m_keywords.end(); }
 
-  void SetFloat(std::string_view name, float v) { m_floats[std::string(name)] = v; }
+  // Setting a property that exists, and every read, allocates nothing.
+  void SetFloat(std::string_view name, float v) { Set(m_floats, name, v); }
   float GetFloat(std::string_view name, float fallback = 0) const;
-  void SetColor(std::string_view name, Color c) { m_colors[std::string(name)] = c; }
+  void SetColor(std::string_view name, Color c) { Set(m_colors, name, c); }
   Color GetColor(std::string_view name, Color fallback = Color::White()) const;
 
   // The shared engine material of that name, created on first use; null for
@@ -36,10 +37,21 @@ class Material : public Asset {
   std::shared_ptr<Material> Clone() const;
 
  private:
+  // Maps found by string_view (std::less<>), so lookups make no string.
+  template <class T>
+  using Properties = std::map<std::string, T, std::less<>>;
+  template <class T>
+  static void Set(Properties<T>& properties, std::string_view name, T value) {
+    if (auto it = properties.find(name); it != properties.end())
+      it->second = value;
+    else
+      properties.emplace(std::string(name), value);
+  }
+
   std::string m_shader;
-  std::set<std::string> m_keywords;
-  std::map<std::string, float> m_floats;
-  std::map<std::string, Color> m_colors;
+  std::set<std::string, std::less<>> m_keywords;
+  Properties<float> m_floats;
+  Properties<Color> m_colors;
 };
 
 }  // namespace engine

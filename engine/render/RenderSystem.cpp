@@ -14,24 +14,29 @@
 namespace engine {
 
 void RenderSystem::RenderFrame(RenderDevice& device) {
-  std::vector<Camera*>& cameras = m_cameras;
-  cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-  if (cameras.empty()) device.Clear(Color::Black());
+  // Both sorts are stable through the position tie-break; std::stable_sort
+  // would allocate a buffer every frame.
+  m_cameras.clear();
+  for (Camera* cam : Camera::allCameras()) m_cameras.push_back({cam->depth(), m_cameras.size(), cam});
+  std::sort(m_cameras.begin(), m_cameras.end(), [](const CameraItem& a, const CameraItem& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.position < b.position;
+  });
+  if (m_cameras.empty()) device.Clear(Color::Black());
 
-  for (Camera* cam : cameras) {
+  for (const CameraItem& camItem : m_cameras) {
+    Camera* cam = camItem.camera;
     if (cam->m_clearFlags == Camera::ClearFlags::SolidColor) device.Clear(cam->backgroundColor());
     m_items.clear();
     for (Renderer* r : Renderer::All()) {
       const float z = r->transform()->position().z;
       if (!cam->InClipRange(z)) continue;
-      m_items.push_back({SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), z, r});
+      m_items.push_back({SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), z, m_items.size(), r});
     }
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
-      return a.z > b.z;
+      if (a.z != b.z) return a.z > b.z;
+      return a.position < b.position;
     });
     RenderContext ctx(device, *cam);
     for (const Item& item : m_items) item.renderer->Render(ctx);

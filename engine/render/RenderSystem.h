@@ -2,10 +2,12 @@
 // Draws one frame: every enabled camera by depth, each drawing the enabled
 // renderers sorted by sorting layer, order, then distance (far first).
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
 
+class Camera;
 class RenderDevice;
 class Renderer;
 
@@ -18,10 +20,16 @@ class RenderSystem {
     int layer;
     int order;
     float z;
+    size_t position;  // in the renderer list: keeps equal items in order
     Renderer* renderer;
   };
+  struct CameraItem {
+    float depth;
+    size_t position;
+    Camera* camera;
+  };
   std::vector<Item> m_items;  // reused every frame
-  std::vector<class Camera*> m_cameras;
+  std::vector<CameraItem> m_cameras;
 };
 
 }  // namespace engine

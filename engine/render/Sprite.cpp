@@ -6,7 +6,7 @@
 
 #include "engine/render/backend/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/SpriteSettings.h"
+#include "engine/render/SpriteSettings.h"
 
 namespace engine {
 namespace {

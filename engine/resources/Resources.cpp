@@ -1,7 +1,6 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/TypeName.h"
+#include "engine/log/Log.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -23,7 +23,6 @@ struct State {
   std::map<std::type_index, Resources::Loader> loaders;
   std::map<Key, std::shared_ptr<Asset>> cache;
   std::set<Key> reported;
-  Resources::LogSink sink;
 
   State() {
     if (const char* env = std::getenv("LOCKWISE_RESOURCES")) root = env;
@@ -238,12 +237,6 @@ size_t Resources::cachedCount() {
   return s.cache.size();
 }
 
-void Resources::SetLogSink(LogSink sink) {
-  State& s = GetState();
-  std::lock_guard lock(s.mutex);
-  s.sink = std::move(sink);
-}
-
 Status Resources::WrongTypeError(std::type_index type, std::string_view path) {
   return Status::Error("Resources: the loader for " + TypeName(type) +
                        " gave an asset of another type for \"" + std::string(path) + "\"");
@@ -255,21 +248,7 @@ void Resources::ReportOnce(std::type_index type, std::string_view path, const St
     std::lock_guard lock(s.mutex);
     if (!s.reported.emplace(type, std::string(path)).second) return;
   }
-  Warn(error.message());
-}
-
-void Resources::Warn(const std::string& message) {
-  State& s = GetState();
-  LogSink sink;
-  {
-    std::lock_guard lock(s.mutex);
-    sink = s.sink;
-  }
-  if (sink) {
-    sink(message);
-  } else {
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
+  log::Error(error.message());
 }
 
 }  // namespace engine

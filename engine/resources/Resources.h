@@ -25,7 +25,6 @@ namespace engine {
 class Resources {
  public:
   using Loader = std::function<Result<std::shared_ptr<Asset>>(std::string_view path)>;
-  using LogSink = std::function<void(const std::string& message)>;
 
   // The folder holding the content ("Resources/"). Until set, it comes from the
   // environment variable LOCKWISE_RESOURCES, else it is empty and every read fails.
@@ -65,15 +64,9 @@ class Resources {
   static size_t UnloadUnused();
   static size_t cachedCount();
 
-  // Where Load reports failures and loaders report content warnings; stderr by
-  // default. Null restores the default.
-  static void SetLogSink(LogSink sink);
-  // A problem in content that still loads ("file: object: field: message").
-  static void Warn(const std::string& message);
-
  private:
   static Status WrongTypeError(std::type_index type, std::string_view path);
-  // Sends the error to the log sink unless this (type, path) was reported before.
+  // Logs the error unless this (type, path) was reported before.
   static void ReportOnce(std::type_index type, std::string_view path, const Status& error);
 };
 

@@ -1,7 +1,6 @@
 #include "engine/routine/Routine.h"
 
-#include <cassert>
-
+#include "engine/log/Assert.h"
 #include "engine/routine/RoutineSet.h"
 #include "engine/time/Time.h"
 
@@ -16,7 +15,7 @@ RoutineEntry*& CurrentSlot() {
 RoutineEntry* CurrentEntry() { return CurrentSlot(); }
 
 void BeginWait(RoutineEntry* entry, WaitState wait) {
-  assert(entry && "a routine wait outside a started routine");
+  ENGINE_ASSERT(entry, "a routine wait outside a started routine");
   wait.frame = Time::frameCount();
   entry->wait = std::move(wait);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Waiting routines as C++20 coroutines. A routine is started on a host
-// component (Component::routines().Start) and is stopped when its host is
+// component (RoutineSet::Of(component).Start) and is stopped when its host is
 // deactivated or destroyed. Each wait names its clock:
 //
 //   co_await NextFrame{};                 // resumes next frame, after Update

@@ -1,10 +1,10 @@
 #include "engine/routine/RoutineSet.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
+#include "engine/log/Assert.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -39,11 +39,22 @@ bool Due(const WaitState& w, bool endOfFrame) {
 
 }  // namespace
 
+RoutineSet& RoutineSet::Of(Component& host) {
+  if (RoutineSet* set = Find(host)) return *set;
+  auto* set = new RoutineSet(host);
+  host.SetHostedWork(set);
+  return *set;
+}
+
+RoutineSet* RoutineSet::Find(const Component& host) {
+  return dynamic_cast<RoutineSet*>(host.hostedWork());
+}
+
 RoutineSet::RoutineSet(Component& host) : m_host(host) {}
 
 RoutineSet::~RoutineSet() {
   for (auto& e : m_entries) {
-    assert(!e->running && "a routine destroyed its own host while running");
+    ENGINE_ASSERT(!e->running, "a routine destroyed its own host while running");
     if (e->root) e->root.destroy();
   }
 }
@@ -139,8 +150,9 @@ void RoutineSet::ResumeWhere(bool endOfFrame) {
   const size_t hostCount = hosts.size();
   for (size_t h = 0; h < hostCount && h < hosts.size(); ++h) {
     Component* host = hosts[h].Get();
-    if (!host || !host->HasRoutines()) continue;
-    RoutineSet& set = host->routines();
+    RoutineSet* found = host ? Find(*host) : nullptr;
+    if (!found) continue;
+    RoutineSet& set = *found;
     const size_t n = set.m_entries.size();
     ++set.m_resumeDepth;
     for (size_t i = 0; i < n && i < set.m_entries.size(); ++i) {
@@ -155,7 +167,8 @@ void RoutineSet::ResumeWhere(bool endOfFrame) {
   }
   std::erase_if(hosts, [](const Ref<Component>& r) {
     Component* c = r.Get();
-    return !c || !c->HasRoutines() || c->routines().count() == 0;
+    const RoutineSet* set = c ? Find(*c) : nullptr;
+    return !set || set->count() == 0;
   });
 }
 
@@ -165,7 +178,7 @@ void RoutineSet::ResumeEndOfFrame() { ResumeWhere(true); }
 size_t RoutineSet::TotalRunning() {
   size_t n = 0;
   for (const auto& r : Hosts())
-    if (Component* c = r.Get(); c && c->HasRoutines()) n += c->routines().count();
+    if (const RoutineSet* set = r.Get() ? Find(*r.Get()) : nullptr) n += set->count();
   return n;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/HostedWork.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -25,10 +26,15 @@ struct RoutineEntry {
   bool finished = false;
 };
 
-class RoutineSet {
+class RoutineSet final : public HostedWork {
  public:
+  // The routines `host` hosts, installed on it on first use.
+  static RoutineSet& Of(Component& host);
+  // Null while `host` has never hosted a routine.
+  static RoutineSet* Find(const Component& host);
+
   explicit RoutineSet(Component& host);
-  ~RoutineSet();
+  ~RoutineSet() override;
   RoutineSet(const RoutineSet&) = delete;
   RoutineSet& operator=(const RoutineSet&) = delete;
 
@@ -37,7 +43,7 @@ class RoutineSet {
   RoutineId Start(Routine routine, std::string name = {});
   void Stop(RoutineId id);
   void Stop(std::string_view name);
-  void StopAll();
+  void StopAll() override;
   bool IsRunning(RoutineId id) const;
   size_t count() const;
 

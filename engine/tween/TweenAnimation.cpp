@@ -1,11 +1,10 @@
 #include "engine/tween/TweenAnimation.h"
 
-#include <cstdio>
-
 #include "engine/animation/GraphicTargets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -33,8 +32,7 @@ void TweenAnimation::Play() {
     case Property::AnchoredY: {
       auto* rt = dynamic_cast<RectTransform*>(&t);
       if (!rt) {
-        std::fprintf(stderr, "TweenAnimation on '%s': an anchored position needs a UI object\n",
-                     gameObject()->name().c_str());
+        log::Error("TweenAnimation on '" + gameObject()->name() + "': an anchored position needs a UI object");
         return;
       }
       tw = m_property == Property::AnchoredPosition ? Tweens::MoveAnchored(*rt, m_to.xy(), m_duration)
@@ -46,8 +44,7 @@ void TweenAnimation::Play() {
     case Property::Alpha: {
       GraphicTarget g = GraphicTargets::Find(*gameObject());
       if (!g) {
-        std::fprintf(stderr, "TweenAnimation on '%s': the object has nothing with a colour\n",
-                     gameObject()->name().c_str());
+        log::Error("TweenAnimation on '" + gameObject()->name() + "': the object has nothing with a colour");
         return;
       }
       tw = m_property == Property::Color ? Tweens::Color(*g.component, m_color, m_duration)

@@ -6,9 +6,9 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Application.h"
+#include "engine/render/backend/FontLibrary.h"
+#include "engine/render/backend/TextRasterizer.h"
 #include "engine/render/backend/Texture.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/TextRasterizer.h"
 
 namespace engine {
 

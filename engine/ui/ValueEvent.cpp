@@ -1,8 +1,7 @@
 #include "engine/ui/ValueEvent.h"
 
-#include <cstdio>
-
 #include "engine/core/HookGuard.h"
+#include "engine/log/Log.h"
 
 namespace engine::detail {
 
@@ -16,8 +15,7 @@ void InvokePersistentCalls(const std::vector<PersistentEvent::Call>& calls, cons
     bool found = true;
     GuardHook({target, c.method}, [&] { found = TypeRegistry::Get().Invoke(*target, c.method, arg); });
     if (!found)
-      std::fprintf(stderr, "ValueEvent: no method \"%s\" on '%s'\n", c.method.c_str(),
-                   target->name().c_str());
+      log::Error("ValueEvent: no method \"" + c.method + "\" on '" + target->name() + "'");
   }
 }
 

@@ -1,11 +1,10 @@
 #include "framework/audio/TBBaseAudio.h"
 
-#include <cstdio>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/audio/TBAudioManager.h"
 
@@ -43,7 +42,7 @@ bool TBBaseAudio::Init(const std::string& file, bool loop, bool playOnAwake) {
   engine::Result<std::shared_ptr<engine::AudioClip>> clip =
       engine::Resources::TryLoad<engine::AudioClip>(ResourcePathOf(file));
   if (!clip) {
-    std::fprintf(stderr, "[ERROR] TBAudioManager: no sound \"%s\": %s\n", file.c_str(), clip.message().c_str());
+    engine::log::Error("TBAudioManager: no sound \"" + file + "\": " + clip.message());
     return false;
   }
   if (!Init(*clip, file, loop, playOnAwake)) return false;
@@ -58,7 +57,7 @@ bool TBBaseAudio::Init(std::shared_ptr<engine::AudioClip> clip, const std::strin
     TBAudioManager* manager = TBAudioManager::SP();
     engine::GameObject* root = manager ? manager->AudioRoot() : nullptr;
     if (!root) {
-      std::fprintf(stderr, "[ERROR] TBAudioManager: no audio root for \"%s\"\n", clip->name().c_str());
+      engine::log::Error("TBAudioManager: no audio root for \"" + clip->name() + "\"");
       return false;
     }
     m_AudioSource = root->AddComponent<engine::AudioSource>();

@@ -25,7 +25,7 @@
 #include "framework/events/TBEventManager.h"
 #include "framework/loom/Loom.h"
 #include "framework/schedule/TBSchedule.h"
-#include "framework/ui/TBScreenAdaptation.h"
+#include "framework/director/TBScreenAdaptation.h"
 
 namespace Tamber {
 namespace {
@@ -200,22 +200,22 @@ void TBDirector::LoadScene(std::string_view sceneName, LoadSceneHandle handle) {
     engine::SceneManager::LoadScene(sceneName);
     return;
   }
-  root->routines().Start(root->LoadSceneThenCall(std::string(sceneName), std::move(handle)),
-                         "LoadScene");
+  engine::RoutineSet::Of(*root).Start(
+      root->LoadSceneThenCall(std::string(sceneName), std::move(handle)), "LoadScene");
 }
 
 engine::RoutineId TBDirector::StartRoutine(engine::Routine routine, std::string name) {
   TBDirectorGo* root = m_Root.Get();
   if (!root) return {};
-  return root->routines().Start(std::move(routine), std::move(name));
+  return engine::RoutineSet::Of(*root).Start(std::move(routine), std::move(name));
 }
 
 void TBDirector::StopRoutine(engine::RoutineId routine) {
-  if (TBDirectorGo* root = m_Root.Get()) root->routines().Stop(routine);
+  if (TBDirectorGo* root = m_Root.Get()) engine::RoutineSet::Of(*root).Stop(routine);
 }
 
 void TBDirector::StopRoutine(std::string_view methodName) {
-  if (TBDirectorGo* root = m_Root.Get()) root->routines().Stop(methodName);
+  if (TBDirectorGo* root = m_Root.Get()) engine::RoutineSet::Of(*root).Stop(methodName);
 }
 
 }  // namespace Tamber

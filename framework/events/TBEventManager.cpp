@@ -104,6 +104,13 @@ void TBEventManager::Update() {
   m_isRemoveDirty = false;
 }
 
+size_t TBEventManager::liveCount() const {
+  size_t n = 0;
+  for (const auto& [target, list] : m_targetMaps)
+    for (const auto& e : list) n += e->isDirty ? 0 : 1;
+  return n;
+}
+
 size_t TBEventManager::tagListSize(std::string_view tag) const {
   const EntryList* list = m_tagMaps.Find(tag);
   return list ? list->size() : 0;

@@ -52,6 +52,8 @@ class TBEventManager {
   bool isRemoveDirty() const { return m_isRemoveDirty; }
   size_t pendingRemovals() const { return m_removeList.size(); }
   size_t targetCount() const { return m_targetMaps.size(); }
+  // Registrations not marked for removal, over all tags.
+  size_t liveCount() const;
   // Registrations of the tag in delivery positions (dirty ones included).
   size_t tagListSize(std::string_view tag) const;
   bool HasEvent(std::string_view tag, TBEventTarget target) const;  // live only

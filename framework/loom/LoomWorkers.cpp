@@ -1,7 +1,8 @@
 #include "framework/loom/LoomWorkers.h"
 
-#include <cstdio>
 #include <exception>
+
+#include "engine/log/Log.h"
 
 namespace Tamber {
 
@@ -62,9 +63,9 @@ void LoomWorkers::RunAction(std::function<void()>& action) {
     if (action) action();
   } catch (const std::exception& e) {
     // Nobody waits for a background action; an error must not end the process.
-    std::fprintf(stderr, "Loom: background action failed: %s\n", e.what());
+    engine::log::Error(std::string("Loom: background action failed: ") + e.what());
   } catch (...) {
-    std::fprintf(stderr, "Loom: background action failed\n");
+    engine::log::Error("Loom: background action failed");
   }
   action = nullptr;  // release what it holds before the place frees up
   m_numThreads.fetch_sub(1);

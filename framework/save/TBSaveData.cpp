@@ -11,9 +11,11 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/core/PrintableText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "framework/save/TBEncrypt.h"
+#include "framework/save/TBSaveFiles.h"
 
 namespace Tamber {
 namespace {
@@ -38,27 +40,27 @@ bool FileExists(const std::string& path) {
 
 // Creates the file anew: whatever was planted under the name (a symbolic link
 // pointing out of the folder included) is removed, never written through.
-Status WriteAllSynced(const std::string& path, std::span<const uint8_t> bytes) {
+Status WriteAllSynced(TBSaveFiles& files, const std::string& path, std::span<const uint8_t> bytes) {
   ::unlink(path.c_str());
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Status::Error(Errno("cannot create", path));
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = files.Write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       Status s = Status::Error(Errno("cannot write", path));
-      ::close(fd);
+      files.Close(fd);
       return s;
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (files.Fsync(fd) != 0) {
     Status s = Status::Error(Errno("cannot sync", path));
-    ::close(fd);
+    files.Close(fd);
     return s;
   }
-  if (::close(fd) != 0) return Status::Error(Errno("cannot close", path));
+  if (files.Close(fd) != 0) return Status::Error(Errno("cannot close", path));
   return Status::Ok();
 }
 
@@ -70,12 +72,12 @@ Result<std::vector<uint8_t>> ReadAll(const std::string& path) {
   return bytes;
 }
 
-Status SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Status SyncFolder(TBSaveFiles& files, const std::string& folder) {
+  const int fd = files.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return Status::Error(Errno("cannot open folder", folder));
-  const int rc = ::fsync(fd);
+  const int rc = files.Fsync(fd);
   const int saved = errno;
-  ::close(fd);
+  files.Close(fd);
   // Some file systems cannot sync a folder; the renames are still in order.
   if (rc != 0 && saved != EINVAL && saved != ENOTSUP) {
     errno = saved;
@@ -86,18 +88,24 @@ Status SyncFolder(const std::string& folder) {
 
 // Makes `to` the same file as `from`: a hard link renamed into place, or a
 // synced copy where links are not supported.
-Status ReplaceWithCopyOf(const std::string& from, const std::string& to,
-                         std::span<const uint8_t> fromBytes, TBSaveData::RenameFunction rename) {
+Status ReplaceWithCopyOf(TBSaveFiles& files, const std::string& from, const std::string& to,
+                         std::span<const uint8_t> fromBytes) {
   const std::string staging = to + ".new";
   ::unlink(staging.c_str());
-  if (::link(from.c_str(), staging.c_str()) != 0) {
-    ENGINE_TRY(WriteAllSynced(staging, fromBytes));
+  if (files.Link(from.c_str(), staging.c_str()) != 0) {
+    if (Status s = WriteAllSynced(files, staging, fromBytes); !s.ok()) {
+      ::unlink(staging.c_str());
+      return s;
+    }
   }
-  if (rename(staging.c_str(), to.c_str()) != 0) {
+  if (files.Rename(staging.c_str(), to.c_str()) != 0) {
     Status s = Status::Error(Errno("cannot rename into", to));
     ::unlink(staging.c_str());
     return s;
   }
+  // When `to` is a link to `from` already (a save that failed after this
+  // step), the rename does nothing and leaves the staging name behind.
+  ::unlink(staging.c_str());
   return Status::Ok();
 }
 
@@ -130,9 +138,9 @@ TBSaveData& TBSaveData::SP() {
 
 void TBSaveData::Init(std::string_view key) { m_bkey.assign(key.begin(), key.end()); }
 
-void TBSaveData::SetRenameFunction(RenameFunction rename) { m_rename = rename; }
+void TBSaveData::SetFiles(TBSaveFiles* files) { m_files = files; }
 
-TBSaveData::RenameFunction TBSaveData::Renamer() const { return m_rename ? m_rename : ::rename; }
+TBSaveFiles& TBSaveData::Files() const { return m_files ? *m_files : TBSaveFiles::System(); }
 
 bool TBSaveData::IsValidName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
@@ -143,7 +151,7 @@ bool TBSaveData::IsValidName(std::string_view name) {
 
 Result<std::string> TBSaveData::PathOf(std::string_view name, std::string_view suffix) const {
   if (!IsValidName(name))
-    return Status::Error("save store: refused save name \"" + std::string(name) +
+    return Status::Error("save store: refused save name \"" + engine::PrintableText(name) +
                          "\" (it must be a plain file name)");
   const std::string& folder = engine::Application::PersistentDataPath();
   if (folder.empty()) return Status::Error("save store: no persistent data folder");
@@ -166,7 +174,7 @@ Status TBSaveData::WriteData(std::string_view name, std::string_view data) {
   const std::string& target = *path;
   const std::string temp = target + ".tmp";
   const std::vector<uint8_t> bytes = TBEncrypt::Encrypt(data, m_bkey);
-  if (Status s = WriteAllSynced(temp, bytes); !s.ok()) {
+  if (Status s = WriteAllSynced(Files(), temp, bytes); !s.ok()) {
     ::unlink(temp.c_str());
     return s;
   }
@@ -175,19 +183,19 @@ Status TBSaveData::WriteData(std::string_view name, std::string_view data) {
   if (FileExists(target)) {
     Result<std::vector<uint8_t>> old = ReadAll(target);
     if (old.ok() && TBEncrypt::Decrypt(*old, m_bkey)) {
-      if (Status s = ReplaceWithCopyOf(target, target + std::string(kBackupSuffix), *old, Renamer());
+      if (Status s = ReplaceWithCopyOf(Files(), target, target + std::string(kBackupSuffix), *old);
           !s.ok()) {
         ::unlink(temp.c_str());
         return s;
       }
     }
   }
-  if (Renamer()(temp.c_str(), target.c_str()) != 0) {
+  if (Files().Rename(temp.c_str(), target.c_str()) != 0) {
     Status s = Status::Error(Errno("cannot rename into", target));
     ::unlink(temp.c_str());
     return s;
   }
-  ENGINE_TRY(SyncFolder(engine::Application::PersistentDataPath()));
+  ENGINE_TRY(SyncFolder(Files(), engine::Application::PersistentDataPath()));
   ++m_writes;
   return Status::Ok();
 }
@@ -220,11 +228,11 @@ Result<std::string> TBSaveData::MoveFileAside(std::string_view name, std::string
   const unsigned long long next =
       1 + (taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()));
   const std::string asideName = fileName + ".broken-" + std::to_string(next);
-  if (Renamer()(path->c_str(), (folder + "/" + asideName).c_str()) != 0)
+  if (Files().Rename(path->c_str(), (folder + "/" + asideName).c_str()) != 0)
     return Status::Error(Errno("cannot move aside", *path));
   for (unsigned long long n : taken)
     if (n + kKeptAside <= next) ::unlink((folder + "/" + fileName + ".broken-" + std::to_string(n)).c_str());
-  ENGINE_TRY(SyncFolder(folder));
+  ENGINE_TRY(SyncFolder(Files(), folder));
   return asideName;
 }
 

@@ -21,6 +21,8 @@
 
 namespace Tamber {
 
+class TBSaveFiles;
+
 class TBSaveData {
  public:
   static TBSaveData& SP();
@@ -45,10 +47,9 @@ class TBSaveData {
   engine::Result<std::string> MoveBackupAside(std::string_view name);
   static constexpr int kKeptAside = 5;
 
-  // Every rename the store makes goes through this; tests replace it to make
-  // moves fail (null restores rename(2)).
-  using RenameFunction = int (*)(const char* from, const char* to);
-  void SetRenameFunction(RenameFunction rename);
+  // Every file change the store makes goes through `files`; tests put their
+  // own in place to inject disk faults (null restores the system's).
+  void SetFiles(TBSaveFiles* files);
 
   // A single file name: 1..200 bytes, no '/', '\\', control characters or
   // NUL, and not "." or "..".
@@ -65,11 +66,11 @@ class TBSaveData {
   engine::Result<std::string> ReadFile(std::string_view name, std::string_view suffix) const;
   engine::Result<std::string> MoveFileAside(std::string_view name, std::string_view suffix);
 
-  RenameFunction Renamer() const;
+  TBSaveFiles& Files() const;
 
   std::vector<uint8_t> m_bkey;
   uint64_t m_writes = 0;
-  RenameFunction m_rename = nullptr;
+  TBSaveFiles* m_files = nullptr;
 };
 
 }  // namespace Tamber

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/JsonParse.h"
-#include "framework/tables/DiagnosticLog.h"
 
 namespace Tamber::tables {
 
@@ -34,7 +34,7 @@ void LogInitError(const std::string& table, std::string_view detail) {
   line += table;
   line += ", ";
   line += detail;
-  LogDiagnostic(line);
+  engine::log::Error(line);
 }
 
 }  // namespace Tamber::tables

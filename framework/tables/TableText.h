@@ -30,7 +30,7 @@ engine::Status ParseRecords(std::string_view text, const std::string& table,
   });
 }
 
-// "[ERROR] Failed to init TabManager:<table>, <detail>" to the diagnostic log.
+// "[ERROR] Failed to init TabManager:<table>, <detail>" to the log as an error.
 void LogInitError(const std::string& table, std::string_view detail);
 
 // Key values as they appear in log lines.

@@ -1,8 +1,7 @@
 #include "framework/ui/TBUILink.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
 
@@ -12,8 +11,8 @@ void TBUILink::Awake() {
   TBUIBaseCtrl* ctrl = TBUIMananger::SP()->GetUICtrl(UIID);
   if (!ctrl) {
     // The panel keeps working as a plain scene object.
-    std::fprintf(stderr, "TBUILink on '%s': no controller registered under UI id %d\n",
-                 gameObject()->name().c_str(), UIID);
+    engine::log::Warn("TBUILink on '" + gameObject()->name() + "': no controller registered under UI id " +
+                      std::to_string(UIID));
     return;
   }
   ctrl->Link(gameObject());

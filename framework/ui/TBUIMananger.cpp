@@ -1,12 +1,12 @@
 #include "framework/ui/TBUIMananger.h"
 
 #include <any>
-#include <cassert>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/log/Assert.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIEvent.h"
@@ -17,7 +17,7 @@ TBUIMananger::TBUIMananger() { RegisterHandlers(); }
 
 void TBUIMananger::RegisterHandlers() {
   TBEventManager* events = TBEventManager::SP();
-  assert(events && "TBUIMananger read before the director created the event manager");
+  ENGINE_ASSERT(events, "TBUIMananger read before the director created the event manager");
   if (!events) return;
   using Handler = void (TBUIMananger::*)(const std::string&, const TBEventArgs&);
   const std::pair<const char*, Handler> handlers[] = {

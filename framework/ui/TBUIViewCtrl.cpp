@@ -1,11 +1,11 @@
 #include "framework/ui/TBUIViewCtrl.h"
 
 #include <any>
-#include <cstdio>
 
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIBaseView.h"
 #include "framework/ui/TBUIContentError.h"
@@ -99,8 +99,8 @@ void TBUIViewCtrl::DestoryUI() {
 void TBUIViewCtrl::Link(engine::GameObject* go) {
   TBUIBaseView* c = go ? FindView(*go) : nullptr;
   if (!c) {
-    std::fprintf(stderr, "UI %d: linked object '%s' has no view of the controller's type\n",
-                 m_uivo.UIID, go ? go->name().c_str() : "(null)");
+    engine::log::Error("UI " + std::to_string(m_uivo.UIID) + ": linked object '" +
+                       (go ? go->name() : std::string("(null)")) + "' has no view of the controller's type");
     return;
   }
   if (IsUILoaded() && CurrentView() != c) DestoryUI();

@@ -32,7 +32,7 @@ void LWAnimatorPlay::OnEnter() {
   if (!everyFrame.Value()) Finish();
 }
 
-void LWAnimatorPlay::OnUpdate() {
+void LWAnimatorPlay::Apply() {
   if (engine::GameObject* go = Resolve(targetObject)) Play(*go);
 }
 

@@ -6,7 +6,7 @@
 // active. A missing object finishes at once.
 
 #include "engine/core/Ref.h"
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 class Animator;
@@ -15,17 +15,18 @@ class GameObject;
 
 namespace lockwise {
 
-class LWAnimatorPlay : public engine::FsmStateAction {
+class LWAnimatorPlay : public engine::EveryFrameAction {
  public:
   engine::FsmOwnerDefault targetObject;
   engine::FsmString stateName = engine::FsmString::None();
   engine::FsmInt layer = engine::FsmInt::None();
   engine::FsmFloat normalizedTime = engine::FsmFloat::None();
-  engine::FsmBool everyFrame = false;
 
   void Reset() override;
   void OnEnter() override;
-  void OnUpdate() override;
+
+ protected:
+  void Apply() override;
 
  private:
   void Play(engine::GameObject& go);

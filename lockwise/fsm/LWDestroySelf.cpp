@@ -35,7 +35,7 @@ void LWDestroySelf::OnEnter() {
     d->StartRoutine(destroyLater(target, seconds), "LWDestroySelf");
   } else if (engine::Fsm* fsm = Fsm()) {
     // Without a director the machine hosts the wait.
-    fsm->routines().Start(destroyLater(target, seconds), "LWDestroySelf");
+    engine::RoutineSet::Of(*fsm).Start(destroyLater(target, seconds), "LWDestroySelf");
   }
 }
 

@@ -14,8 +14,6 @@
 #include "lockwise/fsm/LWInitState.h"
 #include "lockwise/fsm/LWTouchBan.h"
 #include "lockwise/fsm/LWVector2Distance.h"
-#include "lockwise/sound/LWSoundTypes.h"
-#include "lockwise/stage/LWStageTypes.h"
 #include "widgets/buttons/TBEventTriggerListener.h"  // complete for LWClickEvent's handle
 
 namespace lockwise {
@@ -45,22 +43,20 @@ void RegisterFsmBridgeTypes() {
   RegisterAction<LWDestroySelf, Base>("LWDestroySelf")
       .Field("targetObject", &LWDestroySelf::targetObject)
       .Field("delay", &LWDestroySelf::delay);
-  RegisterAction<LWVector2Distance, Base>("LWVector2Distance")
+  RegisterAction<LWVector2Distance, engine::EveryFrameAction>("LWVector2Distance")
       .Field("oneVariable", &LWVector2Distance::oneVariable)
       .Field("towVariable", &LWVector2Distance::towVariable)
-      .Field("storeDistance", &LWVector2Distance::storeDistance)
-      .Field("everyFrame", &LWVector2Distance::everyFrame);
+      .Field("storeDistance", &LWVector2Distance::storeDistance);
   RegisterAction<LWAnimatorEventToState, Base>("LWAnimatorEventToState")
       .Field("FsmComponent", &LWAnimatorEventToState::FsmComponent)
       .Field("StateName", &LWAnimatorEventToState::StateName)
       .Field("listenerEvent", &LWAnimatorEventToState::listenerEvent)
       .Field("eatEvents", &LWAnimatorEventToState::eatEvents);
-  RegisterAction<LWAnimatorPlay, Base>("LWAnimatorPlay")
+  RegisterAction<LWAnimatorPlay, engine::EveryFrameAction>("LWAnimatorPlay")
       .Field("targetObject", &LWAnimatorPlay::targetObject)
       .Field("stateName", &LWAnimatorPlay::stateName)
       .Field("layer", &LWAnimatorPlay::layer)
-      .Field("normalizedTime", &LWAnimatorPlay::normalizedTime)
-      .Field("everyFrame", &LWAnimatorPlay::everyFrame);
+      .Field("normalizedTime", &LWAnimatorPlay::normalizedTime);
   RegisterAction<LWAnimatorStop, Base>("LWAnimatorStop")
       .Field("targetObject", &LWAnimatorStop::targetObject)
       .Field("stateName", &LWAnimatorStop::stateName)
@@ -70,12 +66,6 @@ void RegisterFsmBridgeTypes() {
       .Field("targetObject", &LWAnimatorStopStart::targetObject)
       .Field("stateName", &LWAnimatorStopStart::stateName)
       .Field("layer", &LWAnimatorStopStart::layer);
-}
-
-void RegisterLWActionTypes() {
-  RegisterFsmBridgeTypes();
-  RegisterStageTypes();
-  RegisterSoundTypes();
 }
 
 }  // namespace lockwise

@@ -24,11 +24,9 @@ class LWHelpUtils {
   static engine::RectTransform* ItemDragLayer();
   static void SetItemDragLayer(engine::RectTransform* layer);
 
-  // The game's code for the device language: "zh-cn", "zh-hk", "jp", "ko" or "en".
+  // The game's code for the device language: "zh-cn", "zh-hk", "jp", "ko" or "en"
+  // (Tamber::SystemLanguageCode).
   static std::string SystemLanguage();
-  // The same for a device language tag as the platform reports it
-  // ("zh-cn", "zh-tw", "ja", "de", ...).
-  static std::string_view LanguageCode(std::string_view deviceLanguage);
 
   // A started machine switches to `stateName` at once; one that has not
   // started yet will start there instead of its designed start state.

@@ -18,6 +18,7 @@
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/TipVoCfgMgr.h"
+#include "services/analytics/LWAnalysis.h"
 #include "services/channel/ChannelManager.h"
 #include "services/startup/LWPluginSDKUtil.h"
 #include "services/startup/LWServiceSettings.h"
@@ -40,7 +41,7 @@ void InitTable(std::string_view path) {
 //   2. UI records (later)
 //   3. panel controllers (later)
 //   4. _initLockwise:
-//      1. plugin SDK
+//      1. plugin SDK; the progress reports to analytics
 //      2-5. level manager, drag manager, achievement manager, blur controller (later)
 //      6. execute manager
 //      7. _initRes: framework configuration; item atlas (later)
@@ -56,6 +57,10 @@ void Launch::StartUp() {
 
 void Launch::_initLockwise() {
   LWPluginSDKUtil::Init(Key());
+  // The progress reports the first finish of a level through analytics.
+  LWUserDataManager::SP()->outlets().customEvent = [](const std::string& eventId) {
+    LWAnalysis::CustomEvent(eventId);
+  };
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();

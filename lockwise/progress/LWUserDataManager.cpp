@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/save/TBSaveData.h"
 #include "framework/schedule/TBExecuteMgr.h"
-#include "framework/tables/DiagnosticLog.h"
+#include "framework/schedule/TBSchedule.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/SaveRecovery.h"
 #include "lockwise/progress/UserDataJson.h"
@@ -24,6 +25,14 @@ const LWConfig& LWUserDataManager::Config() const {
 }
 Tamber::TBExecuteMgr& LWUserDataManager::Execute() const {
   return m_deps.execute ? *m_deps.execute : *Tamber::TBExecuteMgr::SP();
+}
+
+Tamber::TBSchedule* LWUserDataManager::Schedule() const {
+  return m_deps.schedule ? m_deps.schedule : Tamber::TBSchedule::SP();
+}
+
+LWUserDataManager::~LWUserDataManager() {
+  if (m_retrySchedule) m_retrySchedule->RemoveAllSchedule(this);
 }
 
 void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
@@ -46,7 +55,7 @@ void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
 
 void LWUserDataManager::createUserData() {
   RecoveredSave loaded = LoadSaveRecovering(Tamber::TBSaveData::SP(), m_DataName);
-  if (!loaded.report.empty()) Tamber::LogDiagnostic(loaded.report);
+  if (!loaded.report.empty()) engine::log::Warn(loaded.report);
   m_damaged = loaded.damaged;
   if (!loaded.data) {
     firstInit();
@@ -61,7 +70,7 @@ void LWUserDataManager::ClampVolume() {
   const int volume = m_UserData.SoundVolume;
   const int clamped = std::clamp(volume, kMinVolume, kMaxVolume);
   if (clamped == volume) return;
-  Tamber::LogDiagnostic("[WARN] Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) +
+  engine::log::Warn("Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) +
                         " is outside " + std::to_string(kMinVolume) + ".." +
                         std::to_string(kMaxVolume) + "; using " + std::to_string(clamped));
   m_UserData.SoundVolume = clamped;
@@ -209,11 +218,32 @@ void LWUserDataManager::exeSaveUserData() {
   Tamber::TBSaveData& store = Tamber::TBSaveData::SP();
   std::string report;
   const bool clear = MoveDamagedAside(store, m_DataName, m_damaged, report);
-  if (!report.empty()) Tamber::LogDiagnostic(report);
+  if (!report.empty()) engine::log::Warn(report);
   if (!clear) return;
   const std::string text = UserDataToJson(m_UserData);
-  if (engine::Status s = store.WriteData(m_DataName, text); !s.ok())
-    Tamber::LogDiagnostic("[ERROR] Failed to save " + m_DataName + ": " + s.message());
+  NoteSaveResult(store.WriteData(m_DataName, text));
 }
+
+void LWUserDataManager::NoteSaveResult(const engine::Status& written) {
+  const Tamber::TBLoopHandler retry = Tamber::TBLoopHandler::Bind<&LWUserDataManager::RetrySave>(this);
+  if (!written.ok()) {
+    if (m_failedSaves++ == 0) {
+      engine::log::Error("Failed to save " + m_DataName + ": " + written.message() +
+                            "; the progress is kept in memory and saved when the disk allows");
+      if (Tamber::TBSchedule* schedule = Schedule()) {
+        m_retrySchedule = schedule;
+        schedule->AddScheduleTimer(retry, this, kSaveRetrySeconds);
+      }
+    }
+    return;
+  }
+  if (m_failedSaves == 0) return;
+  engine::log::Info("Saved " + m_DataName + " after " + std::to_string(m_failedSaves) +
+                        " refused attempts");
+  m_failedSaves = 0;
+  if (m_retrySchedule) m_retrySchedule->RemoveSchedule(retry, this);
+}
+
+void LWUserDataManager::RetrySave(float) { RequestSave(); }
 
 }  // namespace lockwise

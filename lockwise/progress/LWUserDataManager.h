@@ -11,12 +11,18 @@
 // files are kept), its backup is tried, and only then does a first start run;
 // one log line says what happened. When the move fails the progress stays in
 // memory and each save tries the move again before writing.
+//
+// A save the disk refuses (full, read-only, failing) leaves the previous one
+// in place; one log line says so, however often the save fails after it, the
+// progress stays in memory and the save is tried again every
+// kSaveRetrySeconds (and on every change) until it goes through.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Status.h"
 #include "framework/utils/TBSingleton.h"
 #include "lockwise/progress/ProgressOutlets.h"
 #include "lockwise/progress/SaveRecovery.h"
@@ -25,6 +31,7 @@
 namespace Tamber {
 class TBEventManager;
 class TBExecuteMgr;
+class TBSchedule;
 }  // namespace Tamber
 
 namespace lockwise {
@@ -41,6 +48,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   // The range of SoundVolume.
   static constexpr int kMinVolume = 0;
   static constexpr int kMaxVolume = 100;
+  // Game seconds between tries of a save the disk refused.
+  static constexpr float kSaveRetrySeconds = 5;
 
   // What the manager works with; each one left null is the shared instance
   // (SP) at the time of use. Tests give their own.
@@ -49,10 +58,14 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
     const LWConfig* config = nullptr;
     Tamber::TBExecuteMgr* execute = nullptr;
     Tamber::TBEventManager* events = nullptr;
+    Tamber::TBSchedule* schedule = nullptr;  // for the retry of a refused save
   };
 
   LWUserDataManager() = default;
   explicit LWUserDataManager(Dependencies deps) : m_deps(deps) {}
+  ~LWUserDataManager();
+  LWUserDataManager(const LWUserDataManager&) = delete;
+  LWUserDataManager& operator=(const LWUserDataManager&) = delete;
 
   // Registers the deferred save, picks the file ("<dataName>.tamber", or
   // "UserData.tamber" for none), keys the save store with the package
@@ -94,6 +107,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   const UserData& userData() const { return m_UserData; }
   const std::string& dataName() const { return m_DataName; }
   ProgressOutlets& outlets() { return m_outlets; }
+  // Saves refused in a row by the disk; 0 once one goes through.
+  int failedSaves() const { return m_failedSaves; }
 
  private:
   void firstInit();
@@ -102,6 +117,9 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   void addNextLevel(const std::string& levelID);
   void addFixedNum();
   void exeSaveUserData();
+  void RetrySave(float);
+  // After a write: one log line when the first refusal of a row or its end.
+  void NoteSaveResult(const engine::Status& written);
 
   UserLevelData* FindLevel(std::string_view levelID);
   void RequestSave();
@@ -112,6 +130,7 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   const LevelVoCfgMgr& Levels() const;
   const LWConfig& Config() const;
   Tamber::TBExecuteMgr& Execute() const;
+  Tamber::TBSchedule* Schedule() const;
 
   std::string m_DataName;
   UserData m_UserData;
@@ -121,6 +140,8 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   std::optional<std::string> m_CurLevelWinAnimate;
   ProgressOutlets m_outlets;
   Dependencies m_deps;
+  int m_failedSaves = 0;
+  Tamber::TBSchedule* m_retrySchedule = nullptr;  // where the retry timer runs
 };
 
 }  // namespace lockwise

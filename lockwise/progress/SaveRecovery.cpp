@@ -36,7 +36,7 @@ constexpr const char* kNotWritten = "; nothing is written over it until it can b
 
 RecoveredSave LoadSaveRecovering(Tamber::TBSaveData& store, const std::string& name) {
   RecoveredSave out;
-  std::string line = "[WARN] Save " + Quoted(name);
+  std::string line = "Save " + Quoted(name);
   if (store.isExists(name)) {
     std::string problem;
     if (std::optional<UserData> data = Usable(store.ReadData(name), name, problem)) {
@@ -90,7 +90,7 @@ bool MoveDamagedAside(Tamber::TBSaveData& store, const std::string& name, Damage
   retry(damaged.save, "save", store.isExists(name), [&] { return store.MoveAside(name); });
   retry(damaged.backup, "backup", store.HasBackup(name), [&] { return store.MoveBackupAside(name); });
   if (!parts.empty())
-    report = "[WARN] Save " + Quoted(name) + ":" + parts +
+    report = "Save " + Quoted(name) + ":" + parts +
              (damaged.any() ? "; progress not saved, kept in memory" : "");
   return !damaged.any();
 }

@@ -33,17 +33,10 @@ void RegisterProgressTypes() {
 }
 
 std::string UserDataToJson(const UserData& data) {
-  using OJson = nlohmann::ordered_json;
-  OJson levels = OJson::object();
-  for (const auto& [id, level] : data.Levels)
-    levels[id] = OJson{{"ID", level.ID},
-                       {"Type", level.Type},
-                       {"IsTip", level.IsTip},
-                       {"IsAnswer", level.IsAnswer}};
-  const OJson root{{"IsFirst", data.IsFirst},         {"IsGuide", data.IsGuide},
-                   {"SoundVolume", data.SoundVolume}, {"IsSound", data.IsSound},
-                   {"Levels", std::move(levels)},     {"Achievements", data.Achievements}};
-  return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  RegisterProgressTypes();
+  const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeid(UserData));
+  return type->SaveFieldsInOrder(&data).dump(-1, ' ', false,
+                                             nlohmann::json::error_handler_t::replace);
 }
 
 engine::Result<UserData> UserDataFromJson(std::string_view text, std::string_view fileName) {

@@ -34,7 +34,7 @@ void LWAudioCtrl::PlaySoundFSMAction(const Clip& audioClip, float delayTime, boo
     playSound(audioClip, loop);
     return;
   }
-  routines().Start(delayPlaySound(audioClip, loop, delayTime), "delayPlaySound");
+  engine::RoutineSet::Of(*this).Start(delayPlaySound(audioClip, loop, delayTime), "delayPlaySound");
 }
 
 void LWAudioCtrl::PlaySFX(const std::string& audioID) {

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "services/channel/ChannelInfoVoCfgMgr.h"
 #include "services/channel/IChannelLink.h"
 #include "services/sdk/TBPluginSDKMgr.h"
@@ -51,7 +51,7 @@ void ChannelManager::createScripts(const ChannelInfoVo& record, engine::GameObje
   if (record.Info.empty()) return;
   const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(record.Info);
   if (!type || type->kind != engine::TypeKind::Component || !type->createObject) {
-    Tamber::LogDiagnostic("[ERROR] ChannelManager: no component class named " + record.Info);
+    engine::log::Error("ChannelManager: no component class named " + record.Info);
     return;
   }
   std::unique_ptr<engine::Object> made = type->createObject();
@@ -67,7 +67,7 @@ void ChannelManager::createFromResource(const ChannelInfoVo& record, engine::Gam
   engine::Transform* parent = data.transform()->parent();
   engine::Result<engine::GameObject*> piece = engine::TryInstantiate(record.Info, parent);
   if (!piece.ok()) {
-    Tamber::LogDiagnostic("[ERROR] ChannelManager: " + piece.message());
+    engine::log::Error("ChannelManager: " + piece.message());
     return;
   }
   // The piece takes the placeholder's place among its siblings.

@@ -1,7 +1,7 @@
 #include "services/gameads/AdsUtils.h"
 
 #include "framework/events/TBEventManager.h"
-#include "lockwise/fsm/LWHelpUtils.h"
+#include "framework/utils/LanguageCode.h"
 #include "services/gameads/LWADSManager.h"
 #include "widgets/dialog/TBDialogManager.h"
 
@@ -10,7 +10,7 @@ namespace lockwise {
 void AdsUtils::Init() {
   if (m_IsInit) return;
   // Only simplified Chinese has texts of its own.
-  if (LWHelpUtils::SystemLanguage() == "zh-cn") {
+  if (Tamber::SystemLanguageCode() == "zh-cn") {
     m_NoPermission = "没有权限，无法获得广告!";
     m_NoReady = "视频广告未填充!";
     m_CloseBtn = "关闭";

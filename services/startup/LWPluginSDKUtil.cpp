@@ -1,11 +1,10 @@
 #include "services/startup/LWPluginSDKUtil.h"
 
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/director/TBDirector.h"
 #include "framework/save/TBEncrypt.h"
-#include "framework/tables/DiagnosticLog.h"
-#include "lockwise/progress/LWUserDataManager.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/analytics/LWAnalysisAdpater.h"
 #include "services/gameads/LWADSManager.h"
@@ -25,10 +24,6 @@ void LWPluginSDKUtil::Init(const std::string& key) {
 void LWPluginSDKUtil::Init(const std::string& key, std::unique_ptr<TBPluginSDK::TBSystem> system) {
   m_Key.assign(key.begin(), key.end());
   TBPluginSDKMgr::Init(std::move(system));
-  // The progress reports the first finish of a level through analytics.
-  LWUserDataManager::SP()->outlets().customEvent = [](const std::string& eventId) {
-    LWAnalysis::CustomEvent(eventId);
-  };
   _initOtherSDKCfg();
   _initAnalytics();
   if (Tamber::TBDirector* director = Tamber::TBDirector::SP())
@@ -40,13 +35,13 @@ std::optional<std::string> LWPluginSDKUtil::ReadConfig(const char* resource) {
   if (!engine::Resources::Exists(resource, kExtensions)) return std::nullopt;
   engine::Result<std::vector<uint8_t>> bytes = engine::Resources::ReadBytes(resource, kExtensions);
   if (!bytes.ok()) {
-    Tamber::LogDiagnostic("[ERROR] LWPluginSDKUtil: " + bytes.message());
+    engine::log::Error("LWPluginSDKUtil: " + bytes.message());
     return std::nullopt;
   }
   std::optional<std::string> text = Tamber::TBEncrypt::DecryptToString(*bytes, m_Key);
   if (!text) {
     // Only the name: the content and the key are secrets.
-    Tamber::LogDiagnostic(std::string("[ERROR] LWPluginSDKUtil: ") + resource +
+    engine::log::Error(std::string("LWPluginSDKUtil: ") + resource +
                           " does not decipher with the launch key");
   }
   return text;

@@ -14,3 +14,9 @@ set_tests_properties(app.ShotRefusesAnEmptySceneName app.PlayRefusesAnEmptyScene
 # The game binary itself on damaged and non-regular save files.
 add_test(NAME app.SaveFiles COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/SaveFilesTest.sh $<TARGET_FILE:lockwise>)
 set_tests_properties(app.SaveFiles PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# Installs into a temporary prefix and runs the installed binary from another folder.
+add_test(NAME app.InstalledBinaryRunsFromAnyFolder
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/InstallTest.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+set_tests_properties(app.InstalledBinaryRunsFromAnyFolder PROPERTIES
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

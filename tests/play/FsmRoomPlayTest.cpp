@@ -15,7 +15,7 @@
 #include "engine/events/Physics2DRaycaster.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmGlobals.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -32,6 +32,7 @@
 #include "lockwise/GameTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/stage/LWStageRoom.h"
+#include "play/FsmRoomScript.h"
 #include "support/EngineTest.h"
 #include "support/DirectorRun.h"
 #include "support/HeadlessEngine.h"
@@ -40,11 +41,9 @@
 namespace {
 
 using engine::Vec3;
-
-// Where things are in the room (world units).
-constexpr Vec3 kSwitch{-2.45f, 0, 0};
-constexpr Vec3 kWheel[3] = {{0.3f, -0.75f, 0}, {0.95f, -0.75f, 0}, {1.6f, -0.75f, 0}};
-constexpr Vec3 kStar{8.55f, -0.35f, 0};
+using testsupport::fsmroom::kStar;
+using testsupport::fsmroom::kSwitch;
+using testsupport::fsmroom::kWheel;
 
 class FsmRoomPlayTest : public testsupport::EngineTest {
  protected:
@@ -53,9 +52,6 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     lockwise::RegisterGameTypes();
     engine::RegisterDataAssetLoaders();
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    engine::FsmLog::SetSink([this](engine::FsmLogLevel level, const std::string& m) {
-      if (level != engine::FsmLogLevel::Info) problems.push_back(m);
-    });
     ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
     engine::FsmGlobals::Get().ResetValues();
     // The room needs the director (input, events, audio), not the game's launch.
@@ -72,7 +68,6 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     testsupport::StopDirector();
     lockwise::RegisterLaunchTypes();
     eng.reset();
-    engine::FsmLog::SetSink(nullptr);
     engine::FsmGlobals::Get().ResetValues();
     engine::SortingLayers::Set({"Default"});
     engine::Input::Reset();
@@ -82,8 +77,8 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
   void Frames(int n) { testsupport::RunFrames(*eng, n); }
   void Tap(Vec3 world, int times = 1) {
     for (int i = 0; i < times; ++i) {
-      const Vec3 s = camera->WorldToScreenPoint(world);
-      testsupport::Tap(*eng, {s.x, s.y});
+      const engine::Status s = testsupport::fsmroom::TapWorld(*eng, *camera, world);
+      ASSERT_TRUE(s.ok()) << s.message();
     }
   }
   void TapWheel(int wheel, int times) { Tap(kWheel[wheel - 1], times); }
@@ -125,7 +120,8 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
 
   std::unique_ptr<engine::Engine> eng;
   engine::Camera* camera = nullptr;
-  std::vector<std::string> problems;
+  std::vector<std::string> Problems() const { return log.Messages(engine::log::Level::Warn); }
+  engine::log::Capture log;
 };
 
 TEST_F(FsmRoomPlayTest, TheRoomStartsDarkOnStageOneWithTheDoorLocked) {
@@ -136,7 +132,7 @@ TEST_F(FsmRoomPlayTest, TheRoomStartsDarkOnStageOneWithTheDoorLocked) {
   EXPECT_TRUE(Object("Darkness")->activeSelf());
   EXPECT_FALSE(Object("Glow")->activeSelf());
   for (int w = 1; w <= 3; ++w) EXPECT_EQ(State("Wheel" + std::to_string(w)), "Idle");
-  EXPECT_THAT(problems, ::testing::IsEmpty());
+  EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 
 TEST_F(FsmRoomPlayTest, TheSwitchLightsTheLampAndPutsItOutAgain) {
@@ -203,7 +199,7 @@ TEST_F(FsmRoomPlayTest, TheRightCodeOpensTheDoorAndMovesToStageTwo) {
   EXPECT_EQ(State("Star"), "Idle");
   Tap(kStar);
   EXPECT_EQ(Machine("Star")->FindVariable("shines")->GetInt(), 2);
-  EXPECT_THAT(problems, ::testing::IsEmpty());
+  EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 
 TEST_F(FsmRoomPlayTest, ThePlayThroughDoesNotDependOnTheLamp) {
@@ -214,6 +210,15 @@ TEST_F(FsmRoomPlayTest, ThePlayThroughDoesNotDependOnTheLamp) {
   EXPECT_EQ(State("Door"), "Open");
   EXPECT_EQ(State("Switch"), "Off");
   EXPECT_EQ(GlobalStage(), 2);
+}
+
+TEST_F(FsmRoomPlayTest, TheScriptedPlayThroughSolvesTheRoom) {
+  const engine::Status played = testsupport::fsmroom::PlayThrough(*eng, *camera);
+  ASSERT_TRUE(played.ok()) << played.message();
+  EXPECT_EQ(State("Door"), "Open");
+  EXPECT_EQ(GlobalStage(), 2);
+  EXPECT_EQ(Machine("Star")->FindVariable("shines")->GetInt(), 2);
+  EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/content/DataAssets.h"
 #include "engine/loop/Engine.h"
@@ -93,6 +95,26 @@ TEST_F(LaunchPlayTest, TheShippedConfigurationStartsTheGamesLaunchAndItsSystems)
   EXPECT_NE(TBPluginSDK::TBPluginSDKMgr::System(), nullptr);
   EXPECT_NE(lockwise::LWADSManager::Adapter(), nullptr);
   EXPECT_NE(TBChannel::ChannelInfoVoCfgMgr::SP()->ItemTable().size(), 0u);
+}
+
+// The launch, not the services, connects the progress to analytics.
+TEST_F(LaunchPlayTest, TheLaunchReportsLevelUnlocksOfTheProgressThroughAnalytics) {
+  struct Recorder : lockwise::IAnalysisAdapter {
+    std::vector<std::string> events;
+    void CustomEvent(const std::string& id, const lockwise::TBAnalysisParams*) override {
+      events.push_back(id);
+    }
+  };
+  auto& outlet = lockwise::LWUserDataManager::SP()->outlets().customEvent;
+  outlet = nullptr;
+  const engine::Status started = eng->Start("FsmRoom");
+  ASSERT_TRUE(started.ok()) << started.message();
+  testsupport::RunFrames(*eng, 1);
+  auto recorder = std::make_shared<Recorder>();
+  lockwise::LWAnalysis::Init(recorder);
+  ASSERT_TRUE(static_cast<bool>(outlet));
+  outlet(lockwise::LWAnalysis::UnlockLevelEvent("s1"));
+  EXPECT_EQ(recorder->events, std::vector<std::string>{"解锁关卡 s1"});
 }
 
 }  // namespace

@@ -14,14 +14,13 @@
 #include "engine/content/DataAssets.h"
 #include "engine/loop/Engine.h"
 #include "engine/resources/Resources.h"
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 #include "framework/director/TBDirector.h"
 #include "framework/director/TBDirectorHooks.h"
 #include "framework/director/TBLaunchRegistry.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/loom/Loom.h"
 #include "framework/schedule/TBSchedule.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "services/ServiceTypes.h"
 #include "services/ads/TBAdsManager.h"
 #include "services/analytics/LWAnalysis.h"
@@ -31,6 +30,7 @@
 #include "services/sdk/TBPluginSDKMgr.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
+#include "support/LogLines.h"
 #include "widgets/dialog/DialogTypes.h"
 #include "widgets/dialog/ITBDialogBackend.h"
 #include "widgets/dialog/TBDialogManager.h"
@@ -91,7 +91,6 @@ class ServicesTest : public testsupport::EngineTest {
     engine::Resources::SetRoot(root);
     ResetServices();
     logLines.clear();
-    previousSink = Tamber::SetDiagnosticSink([this](const std::string& l) { logLines.push_back(l); });
     auto backend = std::make_unique<RecordingDialogs>();
     dialogs = backend.get();
     Tamber::TBDialogManager::SetBackend(std::move(backend));
@@ -111,7 +110,6 @@ class ServicesTest : public testsupport::EngineTest {
     engine::Engine::ClearStartupHooks();
     Tamber::TBLaunchRegistry::Unregister("lockwise", "ServicesTestLaunch");
     Tamber::TBDirectorHooks::Get() = savedHooks;
-    Tamber::SetDiagnosticSink(previousSink);
     eng.reset();
     EngineTest::TearDown();
     std::filesystem::remove_all(root);
@@ -146,17 +144,12 @@ class ServicesTest : public testsupport::EngineTest {
     engine::Time::SetTimeScale(1);
   }
 
-  bool Logged(const std::string& line) const {
-    for (const std::string& l : logLines)
-      if (l == line) return true;
-    return false;
-  }
+  bool Logged(const std::string& line) const { return logLines.Has(engine::log::Level::Error, line); }
 
   std::filesystem::path root;
   std::unique_ptr<engine::Engine> eng;
   RecordingDialogs* dialogs = nullptr;
-  std::vector<std::string> logLines;
-  Tamber::DiagnosticSink previousSink;
+  testsupport::LogLines logLines;
   Tamber::TBDirectorHooks savedHooks;
 };
 

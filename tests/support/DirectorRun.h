@@ -38,13 +38,10 @@ inline void StopDirector() {
   Tamber::TBLaunchRegistry::Unregister("lockwise", "Launch");
 }
 
-// Finger 0 down at a screen point for `holdFrames` frames, then up, then two
-// frames without a finger.
+// TapScreen, failing the test on an engine error.
 inline void Tap(engine::Engine& eng, engine::Vec2 at, int holdFrames = 1) {
-  engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-  RunFrames(eng, holdFrames);
-  engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-  RunFrames(eng, 2);
+  engine::Status s = TapScreen(eng, at, holdFrames);
+  if (!s.ok()) ADD_FAILURE() << s.message();
 }
 
 }  // namespace testsupport

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "widgets/dialog/ITBDialogBackend.h"
 #include "widgets/dialog/TBDialogBackends.h"
 
@@ -50,7 +50,7 @@ std::shared_ptr<TBNativeDialog> TBDialogManager::remember(std::shared_ptr<TBNati
                                                           int id) {
   dialog->ID = id;
   if (id == -1) {
-    LogDiagnostic("[WARN] TBDialogManager: the dialog could not be shown");
+    engine::log::Warn("TBDialogManager: the dialog could not be shown");
     return dialog;
   }
   _delegates[id] = dialog;
@@ -101,7 +101,7 @@ void TBDialogManager::answer(const std::string& idStr, bool submitted) {
   auto it = (ec == std::errc() && end == idStr.data() + idStr.size()) ? _delegates.find(id)
                                                                       : _delegates.end();
   if (it == _delegates.end()) {
-    LogDiagnostic("undefined id:" + idStr);
+    engine::log::Warn("undefined id:" + idStr);
     return;
   }
   // Removed before the handle runs, so the handle may show another dialog.

@@ -1,14 +1,14 @@
 #include "widgets/dialog/TBJavaDialogBackend.h"
 
 #include "engine/java/JavaClass.h"
-#include "framework/tables/DiagnosticLog.h"
+#include "engine/log/Log.h"
 #include "widgets/dialog/TBDialogBackends.h"
 
 namespace Tamber {
 
 namespace {
 void report(const engine::Status& s) {
-  if (!s.ok()) LogDiagnostic("[ERROR] TBDialogManager: " + s.message());
+  if (!s.ok()) engine::log::Error("TBDialogManager: " + s.message());
 }
 
 template <class... A>

@@ -21,7 +21,8 @@ void ActivateGameObject::Reset() {
   everyFrame = false;
 }
 
-void ActivateGameObject::Apply(bool active) {
+void ActivateGameObject::Apply() {
+  const bool active = activate.Value();
   GameObject* go = Resolve(gameObject);
   m_applied = Ref<GameObject>(go);
   if (!go) return;
@@ -34,10 +35,8 @@ void ActivateGameObject::Apply(bool active) {
 void ActivateGameObject::OnEnter() {
   // Finish first: deactivating the machine's own object may stop it.
   if (!everyFrame.Value()) Finish();
-  Apply(activate.Value());
+  Apply();
 }
-
-void ActivateGameObject::OnUpdate() { Apply(activate.Value()); }
 
 void ActivateGameObject::OnExit() {
   if (!resetOnExit.Value()) return;

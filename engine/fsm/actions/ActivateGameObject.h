@@ -2,25 +2,25 @@
 // Activates or deactivates gameObject (with recursive, its descendants too);
 // with resetOnExit the opposite is applied when the state is left.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class ActivateGameObject : public FsmStateAction {
+class ActivateGameObject : public EveryFrameAction {
  public:
   FsmOwnerDefault gameObject;
   FsmBool activate = true;
   FsmBool recursive = false;
   FsmBool resetOnExit = false;
-  FsmBool everyFrame = false;
 
   void Reset() override;
   void OnEnter() override;
-  void OnUpdate() override;
   void OnExit() override;
 
+ protected:
+  void Apply() override;
+
  private:
-  void Apply(bool active);
   Ref<GameObject> m_applied;
 };
 

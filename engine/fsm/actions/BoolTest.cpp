@@ -8,11 +8,6 @@ void BoolTest::Reset() {
   everyFrame = false;
 }
 
-void BoolTest::OnEnter() {
-  SendEvent(boolVariable.Value() ? isTrue : isFalse);
-  if (!everyFrame.Value()) Finish();
-}
-
-void BoolTest::OnUpdate() { SendEvent(boolVariable.Value() ? isTrue : isFalse); }
+void BoolTest::Apply() { SendEvent(boolVariable.Value() ? isTrue : isFalse); }
 
 }  // namespace engine

@@ -1,20 +1,20 @@
 #pragma once
 // Sends isTrue or isFalse by the value of boolVariable.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class BoolTest : public FsmStateAction {
+class BoolTest : public EveryFrameAction {
  public:
   FsmBool boolVariable = false;
   FsmEvent isTrue;
   FsmEvent isFalse;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
+
+ protected:
+  void Apply() override;
 };
 
 }  // namespace engine

@@ -6,13 +6,13 @@ namespace engine {
 
 void DebugLog::Reset() {
   text = FsmString();
-  logLevel = FsmLogLevel::Info;
+  logLevel = log::Level::Info;
 }
 
 void DebugLog::OnEnter() {
   std::string line = Fsm()->Describe();
   if (State()) line += " [" + State()->name() + "]";
-  FsmLog::Write(logLevel, line + ": " + text.Value());
+  log::Write(logLevel, line + ": " + text.Value());
   Finish();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// Writes `text` to the state-machine log, prefixed with the machine and state.
+// Writes `text` to the log, prefixed with the machine and state.
 
-#include "engine/fsm/FsmLog.h"
 #include "engine/fsm/FsmStateAction.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
 class DebugLog : public FsmStateAction {
  public:
   FsmString text;
-  FsmLogLevel logLevel = FsmLogLevel::Info;
+  log::Level logLevel = log::Level::Info;
 
   void Reset() override;
   void OnEnter() override;

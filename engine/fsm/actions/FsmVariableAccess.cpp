@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/Log.h"
 
 namespace engine::fsmaccess {
 
@@ -13,26 +13,26 @@ FsmVariable* FindMachineVariable(const FsmStateAction& action, const FsmOwnerDef
   const std::string who = action.Fsm() ? action.Fsm()->Describe() + ": " + action.name() : action.name();
   GameObject* go = action.Resolve(target);
   if (!go) {
-    if (warn) FsmLog::Write(FsmLogLevel::Warning, who + ": no target object");
+    if (warn) log::Warn(who + ": no target object");
     return nullptr;
   }
   Fsm* fsm = Fsm::FindOn(*go, fsmName);
   if (!fsm) {
     if (warn)
-      FsmLog::Write(FsmLogLevel::Warning, who + ": no machine '" + std::string(fsmName) + "' on '" +
+      log::Warn(who + ": no machine '" + std::string(fsmName) + "' on '" +
                                               go->name() + "'");
     return nullptr;
   }
   FsmVariable* v = fsm->FindVariable(variable);
   if (!v && warn)
-    FsmLog::Write(FsmLogLevel::Warning,
+    log::Warn(
                   who + ": " + fsm->Describe() + " has no variable '" + std::string(variable) + "'");
   return v;
 }
 
 void WarnType(const FsmStateAction& action, const FsmVariable& to, const FsmVariable& from) {
   const std::string who = action.Fsm() ? action.Fsm()->Describe() + ": " + action.name() : action.name();
-  FsmLog::Write(FsmLogLevel::Warning, who + ": cannot store a " + std::string(FsmVarTypeName(from.type())) +
+  log::Warn(who + ": cannot store a " + std::string(FsmVarTypeName(from.type())) +
                                           " in " + std::string(FsmVarTypeName(to.type())) +
                                           " variable '" + to.name() + "'");
 }

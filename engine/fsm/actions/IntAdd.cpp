@@ -8,11 +8,6 @@ void IntAdd::Reset() {
   everyFrame = false;
 }
 
-void IntAdd::OnEnter() {
-  intVariable.SetValue(intVariable.Value() + add.Value());
-  if (!everyFrame.Value()) Finish();
-}
-
-void IntAdd::OnUpdate() { intVariable.SetValue(intVariable.Value() + add.Value()); }
+void IntAdd::Apply() { intVariable.SetValue(intVariable.Value() + add.Value()); }
 
 }  // namespace engine

@@ -1,19 +1,19 @@
 #pragma once
 // intVariable += add (once, or every frame).
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class IntAdd : public FsmStateAction {
+class IntAdd : public EveryFrameAction {
  public:
   FsmInt intVariable = FsmInt::None();
   FsmInt add = 1;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
+
+ protected:
+  void Apply() override;
 };
 
 }  // namespace engine

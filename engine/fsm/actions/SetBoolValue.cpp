@@ -8,11 +8,6 @@ void SetBoolValue::Reset() {
   everyFrame = false;
 }
 
-void SetBoolValue::OnEnter() {
-  boolVariable.SetValue(boolValue.Value());
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetBoolValue::OnUpdate() { boolVariable.SetValue(boolValue.Value()); }
+void SetBoolValue::Apply() { boolVariable.SetValue(boolValue.Value()); }
 
 }  // namespace engine

@@ -1,19 +1,19 @@
 #pragma once
 // boolVariable = boolValue.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetBoolValue : public FsmStateAction {
+class SetBoolValue : public EveryFrameAction {
  public:
   FsmBool boolVariable = FsmBool::None();
   FsmBool boolValue = false;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
+
+ protected:
+  void Apply() override;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmGlobals.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ void SetGlobalVariable::Apply() {
   if (g && g->AssignFrom(*v)) return;
   if (m_warned) return;
   m_warned = true;
-  FsmLog::Write(FsmLogLevel::Warning,
+  log::Warn(
                 Fsm()->Describe() + ": SetGlobalVariable: " +
                     (g ? "cannot store a " + std::string(FsmVarTypeName(v->type())) + " in global '" +
                              g->name() + "'"

@@ -8,11 +8,6 @@ void SetIntValue::Reset() {
   everyFrame = false;
 }
 
-void SetIntValue::OnEnter() {
-  intVariable.SetValue(intValue.Value());
-  if (!everyFrame.Value()) Finish();
-}
-
-void SetIntValue::OnUpdate() { intVariable.SetValue(intValue.Value()); }
+void SetIntValue::Apply() { intVariable.SetValue(intValue.Value()); }
 
 }  // namespace engine

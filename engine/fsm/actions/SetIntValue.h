@@ -1,19 +1,19 @@
 #pragma once
 // intVariable = intValue.
 
-#include "engine/fsm/FsmStateAction.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine {
 
-class SetIntValue : public FsmStateAction {
+class SetIntValue : public EveryFrameAction {
  public:
   FsmInt intVariable = FsmInt::None();
   FsmInt intValue = 0;
-  FsmBool everyFrame = false;
 
   void Reset() override;
-  void OnEnter() override;
-  void OnUpdate() override;
+
+ protected:
+  void Apply() override;
 };
 
 }  // namespace engine

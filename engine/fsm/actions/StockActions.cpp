@@ -5,6 +5,7 @@
 #include "engine/fsm/actions/BoolFlip.h"
 #include "engine/fsm/actions/BoolTest.h"
 #include "engine/fsm/actions/DebugLog.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 #include "engine/fsm/actions/GetFsmVariable.h"
 #include "engine/fsm/actions/IntAdd.h"
 #include "engine/fsm/actions/IntCompare.h"
@@ -32,6 +33,9 @@ namespace engine {
 
 void RegisterStockActions() {
   using Base = FsmStateAction;
+  // Actions that apply once or every frame share the one "everyFrame" field.
+  using EveryFrame = EveryFrameAction;
+  RegisterAction<EveryFrame, Base>("EveryFrameAction").Field("everyFrame", &EveryFrame::everyFrame);
 
   // Time and events.
   RegisterAction<Wait, Base>("Wait")
@@ -45,43 +49,37 @@ void RegisterStockActions() {
       .Field("delay", &SendEvent::delay);
 
   // Objects.
-  RegisterAction<ActivateGameObject, Base>("ActivateGameObject")
+  RegisterAction<ActivateGameObject, EveryFrame>("ActivateGameObject")
       .Field("gameObject", &ActivateGameObject::gameObject)
       .Field("activate", &ActivateGameObject::activate)
       .Field("recursive", &ActivateGameObject::recursive)
-      .Field("resetOnExit", &ActivateGameObject::resetOnExit)
-      .Field("everyFrame", &ActivateGameObject::everyFrame);
+      .Field("resetOnExit", &ActivateGameObject::resetOnExit);
   RegisterAction<SetSprite, Base>("SetSprite")
       .Field("gameObject", &SetSprite::gameObject)
       .Field("sprite", &SetSprite::sprite);
-  RegisterAction<SetColor, Base>("SetColor")
+  RegisterAction<SetColor, EveryFrame>("SetColor")
       .Field("gameObject", &SetColor::gameObject)
-      .Field("color", &SetColor::color)
-      .Field("everyFrame", &SetColor::everyFrame);
-  RegisterAction<SetAlpha, Base>("SetAlpha")
+      .Field("color", &SetColor::color);
+  RegisterAction<SetAlpha, EveryFrame>("SetAlpha")
       .Field("gameObject", &SetAlpha::gameObject)
-      .Field("alpha", &SetAlpha::alpha)
-      .Field("everyFrame", &SetAlpha::everyFrame);
-  RegisterAction<SetPosition, Base>("SetPosition")
+      .Field("alpha", &SetAlpha::alpha);
+  RegisterAction<SetPosition, EveryFrame>("SetPosition")
       .Field("gameObject", &SetPosition::gameObject)
       .Field("vector", &SetPosition::vector)
       .Field("x", &SetPosition::x)
       .Field("y", &SetPosition::y)
       .Field("z", &SetPosition::z)
-      .Field("local", &SetPosition::local)
-      .Field("everyFrame", &SetPosition::everyFrame);
-  RegisterAction<SetScale, Base>("SetScale")
+      .Field("local", &SetPosition::local);
+  RegisterAction<SetScale, EveryFrame>("SetScale")
       .Field("gameObject", &SetScale::gameObject)
       .Field("vector", &SetScale::vector)
       .Field("x", &SetScale::x)
       .Field("y", &SetScale::y)
-      .Field("z", &SetScale::z)
-      .Field("everyFrame", &SetScale::everyFrame);
+      .Field("z", &SetScale::z);
 
-  RegisterAction<SetUIText, Base>("SetUIText")
+  RegisterAction<SetUIText, EveryFrame>("SetUIText")
       .Field("gameObject", &SetUIText::gameObject)
-      .Field("text", &SetUIText::text)
-      .Field("everyFrame", &SetUIText::everyFrame);
+      .Field("text", &SetUIText::text);
 
   // Tweens (eases by name: "Linear", "OutBack", "OutQuart", ...).
   RegisterAction<TweenAction, Base>("TweenAction")
@@ -99,26 +97,22 @@ void RegisterStockActions() {
   RegisterAction<TweenAlpha, TweenAction>("TweenAlpha").Field("to", &TweenAlpha::to);
 
   // Integers.
-  RegisterAction<SetIntValue, Base>("SetIntValue")
+  RegisterAction<SetIntValue, EveryFrame>("SetIntValue")
       .Field("intVariable", &SetIntValue::intVariable)
-      .Field("intValue", &SetIntValue::intValue)
-      .Field("everyFrame", &SetIntValue::everyFrame);
-  RegisterAction<IntAdd, Base>("IntAdd")
+      .Field("intValue", &SetIntValue::intValue);
+  RegisterAction<IntAdd, EveryFrame>("IntAdd")
       .Field("intVariable", &IntAdd::intVariable)
-      .Field("add", &IntAdd::add)
-      .Field("everyFrame", &IntAdd::everyFrame);
-  RegisterAction<IntCompare, Base>("IntCompare")
+      .Field("add", &IntAdd::add);
+  RegisterAction<IntCompare, EveryFrame>("IntCompare")
       .Field("integer1", &IntCompare::integer1)
       .Field("integer2", &IntCompare::integer2)
       .Field("equal", &IntCompare::equal)
       .Field("lessThan", &IntCompare::lessThan)
-      .Field("greaterThan", &IntCompare::greaterThan)
-      .Field("everyFrame", &IntCompare::everyFrame);
-  RegisterAction<IntSwitch, Base>("IntSwitch")
+      .Field("greaterThan", &IntCompare::greaterThan);
+  RegisterAction<IntSwitch, EveryFrame>("IntSwitch")
       .Field("intVariable", &IntSwitch::intVariable)
       .Field("compareTo", &IntSwitch::compareTo)
-      .Field("sendEvent", &IntSwitch::sendEvent)
-      .Field("everyFrame", &IntSwitch::everyFrame);
+      .Field("sendEvent", &IntSwitch::sendEvent);
   RegisterAction<RandomInt, Base>("RandomInt")
       .Field("min", &RandomInt::min)
       .Field("max", &RandomInt::max)
@@ -126,46 +120,40 @@ void RegisterStockActions() {
       .Field("storeResult", &RandomInt::storeResult);
 
   // Booleans and strings.
-  RegisterAction<SetBoolValue, Base>("SetBoolValue")
+  RegisterAction<SetBoolValue, EveryFrame>("SetBoolValue")
       .Field("boolVariable", &SetBoolValue::boolVariable)
-      .Field("boolValue", &SetBoolValue::boolValue)
-      .Field("everyFrame", &SetBoolValue::everyFrame);
-  RegisterAction<BoolTest, Base>("BoolTest")
+      .Field("boolValue", &SetBoolValue::boolValue);
+  RegisterAction<BoolTest, EveryFrame>("BoolTest")
       .Field("boolVariable", &BoolTest::boolVariable)
       .Field("isTrue", &BoolTest::isTrue)
-      .Field("isFalse", &BoolTest::isFalse)
-      .Field("everyFrame", &BoolTest::everyFrame);
+      .Field("isFalse", &BoolTest::isFalse);
   RegisterAction<BoolFlip, Base>("BoolFlip").Field("boolVariable", &BoolFlip::boolVariable);
-  RegisterAction<StringCompare, Base>("StringCompare")
+  RegisterAction<StringCompare, EveryFrame>("StringCompare")
       .Field("stringVariable", &StringCompare::stringVariable)
       .Field("compareTo", &StringCompare::compareTo)
       .Field("equalEvent", &StringCompare::equalEvent)
       .Field("notEqualEvent", &StringCompare::notEqualEvent)
-      .Field("storeResult", &StringCompare::storeResult)
-      .Field("everyFrame", &StringCompare::everyFrame);
+      .Field("storeResult", &StringCompare::storeResult);
 
   // Variables of other machines and globals.
-  RegisterAction<SetFsmVariable, Base>("SetFsmVariable")
+  RegisterAction<SetFsmVariable, EveryFrame>("SetFsmVariable")
       .Field("gameObject", &SetFsmVariable::gameObject)
       .Field("fsmName", &SetFsmVariable::fsmName)
       .Field("variableName", &SetFsmVariable::variableName)
-      .Field("setValue", &SetFsmVariable::setValue)
-      .Field("everyFrame", &SetFsmVariable::everyFrame);
-  RegisterAction<GetFsmVariable, Base>("GetFsmVariable")
+      .Field("setValue", &SetFsmVariable::setValue);
+  RegisterAction<GetFsmVariable, EveryFrame>("GetFsmVariable")
       .Field("gameObject", &GetFsmVariable::gameObject)
       .Field("fsmName", &GetFsmVariable::fsmName)
       .Field("variableName", &GetFsmVariable::variableName)
-      .Field("storeValue", &GetFsmVariable::storeValue)
-      .Field("everyFrame", &GetFsmVariable::everyFrame);
-  RegisterAction<SetGlobalVariable, Base>("SetGlobalVariable")
+      .Field("storeValue", &GetFsmVariable::storeValue);
+  RegisterAction<SetGlobalVariable, EveryFrame>("SetGlobalVariable")
       .Field("variableName", &SetGlobalVariable::variableName)
-      .Field("value", &SetGlobalVariable::value)
-      .Field("everyFrame", &SetGlobalVariable::everyFrame);
+      .Field("value", &SetGlobalVariable::value);
 
   // Diagnostics.
-  RegisterEnum<FsmLogLevel>("FsmLogLevel", {{"info", FsmLogLevel::Info},
-                                            {"warning", FsmLogLevel::Warning},
-                                            {"error", FsmLogLevel::Error}});
+  RegisterEnum<log::Level>("LogLevel", {{"info", log::Level::Info},
+                                         {"warning", log::Level::Warn},
+                                         {"error", log::Level::Error}});
   RegisterAction<DebugLog, Base>("DebugLog")
       .Field("text", &DebugLog::text)
       .Field("logLevel", &DebugLog::logLevel);

@@ -1,6 +1,7 @@
 #include "engine/render/backend/DeclaredImageSize.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -73,7 +74,15 @@ Result<double> LengthInPixels(std::string_view text, std::string_view attribute)
 struct SvgSize {
   double width = 0, height = 0;          // from width/height
   double viewWidth = 0, viewHeight = 0;  // from viewBox
+  bool widthInPixels = false, heightInPixels = false;  // a plain number or px
 };
+
+// "64" or "64px": a length the rasteriser takes as it stands.
+bool IsPlainPixels(std::string_view text) {
+  std::string_view rest = text;
+  if (!NumberValue(ScanNumber(rest), "")) return false;
+  return rest.empty() || rest == "px";
+}
 
 // "minx miny width height"; a value missing ends the element's attributes.
 Result<bool> ReadViewBox(std::string_view s, SvgSize& size) {
@@ -121,6 +130,7 @@ Result<bool> ReadSvgElement(std::string_view attributes, SvgSize& size) {
       Result<double> px = LengthInPixels(value, name);
       if (!px) return px.status();
       (name == "width" ? size.width : size.height) = *px;
+      (name == "width" ? size.widthInPixels : size.heightInPixels) = IsPlainPixels(value);
     } else if (name == "viewBox") {
       return ReadViewBox(value, size);
     }
@@ -187,7 +197,9 @@ Result<DeclaredImageSize> DeclaredSvgSize(std::span<const uint8_t> bytes) {
   if (!w) return w.status();
   Result<double> h = Dimension(size.height, size.viewHeight, "height");
   if (!h) return h.status();
-  return DeclaredImageSize{*w, *h};
+  const bool whole = size.widthInPixels && size.heightInPixels && *w == std::floor(*w) &&
+                     *h == std::floor(*h);
+  return DeclaredImageSize{*w, *h, whole};
 }
 
 Result<DeclaredImageSize> DeclaredPngSize(std::span<const uint8_t> bytes) {
@@ -198,7 +210,7 @@ Result<DeclaredImageSize> DeclaredPngSize(std::span<const uint8_t> bytes) {
     return Status::Error("not a PNG file (no PNG header)");
   const uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
   if (w == 0 || h == 0) return Status::Error("PNG declares an empty image");
-  return DeclaredImageSize{double(w), double(h)};
+  return DeclaredImageSize{double(w), double(h), true};
 }
 
 }  // namespace engine

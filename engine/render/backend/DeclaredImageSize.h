@@ -18,6 +18,9 @@ namespace engine {
 struct DeclaredImageSize {
   double width = 0;
   double height = 0;
+  // Both given as whole pixels (PNG, or an SVG's width/height in px or user
+  // units): the rasteriser produces exactly this size.
+  bool wholePixels = false;
 };
 
 Result<DeclaredImageSize> DeclaredSvgSize(std::span<const uint8_t> bytes);

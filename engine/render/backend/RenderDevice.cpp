@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 #include "engine/render/backend/SoftRasterizer.h"
 #include "engine/render/backend/Texture.h"
 
@@ -93,10 +93,31 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
   return device;
 }
 
+std::unique_ptr<RenderDevice> RenderDevice::CreateSdlSoftware(int width, int height,
+                                                              std::string* error) {
+  if (!SizeOk(width, height)) {
+    SetError(error, "screen size out of range");
+    return nullptr;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    SetError(error, SdlError("SDL_CreateSoftwareRenderer"));
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  std::unique_ptr<RenderDevice> device(new RenderDevice(renderer, width, height));
+  device->surface_ = surface;
+  device->Clear(Color::Black());
+  return device;
+}
+
 RenderDevice::~RenderDevice() {
   target_.reset();
   token_.reset();  // textures stop touching their SDL textures from here on
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
 }
 
 bool RenderDevice::Fail(const std::string& what) {
@@ -114,6 +135,10 @@ int RenderDevice::targetHeight() const { return target_ ? target_->height() : he
 uint8_t* RenderDevice::targetPixels() { return target_ ? target_->data() : screen_.data(); }
 
 void RenderDevice::Clear(Color color) {
+  if (recording_) {
+    DrawCommand& c = recording_->emplace_back(DrawCommand{DrawCommand::Kind::Clear});
+    c.color = color;
+  }
   const Uint8 rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   if (headless()) {
     soft::Fill({targetPixels(), targetWidth(), targetHeight()}, rgba);
@@ -124,6 +149,7 @@ void RenderDevice::Clear(Color color) {
 }
 
 void RenderDevice::SetClip(std::optional<Rect> clip) {
+  if (recording_) recording_->emplace_back(DrawCommand{DrawCommand::Kind::Clip}).clip = clip;
   if (!clip) {
     softClip_.reset();
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -166,6 +192,13 @@ bool RenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex>
     return false;
   }
   if (vertices.empty()) return true;
+  if (recording_) {
+    DrawCommand& c = recording_->emplace_back(DrawCommand{DrawCommand::Kind::Triangles});
+    c.texture = texture;
+    c.vertices.assign(vertices.begin(), vertices.end());
+    c.indices.assign(indices.begin(), indices.end());
+    c.blend = blend;
+  }
   if (headless()) return DrawSoft(texture, vertices, indices, blend);
 
   SDL_Texture* native = nullptr;
@@ -202,7 +235,13 @@ bool RenderDevice::DrawSoft(const Texture* texture, std::span<const Vertex> vert
                                                            softClip_->x1, softClip_->y1}
                                          : soft::PixelRect{0, 0, w, h};
   soft::ConstImage image;
-  if (texture) image = {texture->data(), texture->width(), texture->height()};
+  if (texture) {
+    image = {texture->data(), texture->width(), texture->height()};
+    if (!image.pixels) {
+      lastError_ = "DrawTriangles: the texture's image could not be rasterised";
+      return false;
+    }
+  }
   const soft::ConstImage* tex = texture ? &image : nullptr;
   const TextureFilter filter = texture ? texture->filter() : TextureFilter::Nearest;
 
@@ -298,6 +337,8 @@ bool RenderDevice::SetTarget(std::shared_ptr<Texture> target) {
     lastError_ = "SetTarget: not a render target of this device";
     return false;
   }
+  if (recording_)
+    recording_->emplace_back(DrawCommand{DrawCommand::Kind::Target}).texture = target.get();
   if (renderer_) {
     if (SDL_SetRenderTarget(renderer_, target ? target->native_ : nullptr) != 0)
       return Fail("SDL_SetRenderTarget");

@@ -21,6 +21,7 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
@@ -36,6 +37,10 @@ class RenderDevice {
   // `width` x `height` pixels scaled to the window.
   static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, int width, int height,
                                                        std::string* error = nullptr);
+  // SDL's own software renderer drawing into memory: the yardstick the
+  // benchmarks hold the headless rasteriser against.
+  static std::unique_ptr<RenderDevice> CreateSdlSoftware(int width, int height,
+                                                         std::string* error = nullptr);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
@@ -65,6 +70,19 @@ class RenderDevice {
   bool SavePNG(const std::string& path);
   void Present();
 
+  // One call made on this device, kept to replay a frame elsewhere.
+  struct DrawCommand {
+    enum class Kind { Clear, Clip, Triangles, Target } kind = Kind::Clear;
+    Color color{};                     // Clear
+    std::optional<Rect> clip{};        // Clip
+    const Texture* texture = nullptr;  // Triangles, Target (null: the screen)
+    std::vector<Vertex> vertices{};
+    std::vector<int> indices{};
+    BlendMode blend = BlendMode::Normal;
+  };
+  // Appends every call from now on to `into`; null stops recording.
+  void Record(std::vector<DrawCommand>* into) { recording_ = into; }
+
   // Render targets for effect passes; created transparent.
   std::shared_ptr<Texture> CreateTargetTexture(int width, int height);
   // Draws into `target` from now on; null returns to the screen. The clip
@@ -89,6 +107,7 @@ class RenderDevice {
   uint8_t* targetPixels();
 
   SDL_Renderer* renderer_ = nullptr;  // null when headless
+  SDL_Surface* surface_ = nullptr;          // what a memory renderer draws into
   std::vector<uint8_t> screen_;       // headless screen, RGBA
   int width_ = 0, height_ = 0;
   uint64_t generation_ = 0;
@@ -99,6 +118,7 @@ class RenderDevice {
   std::optional<ClipBox> softClip_;  // headless only
   std::vector<SDL_Vertex> scratch_;
   std::string lastError_;
+  std::vector<DrawCommand>* recording_ = nullptr;
 };
 
 }  // namespace engine

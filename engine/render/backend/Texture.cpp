@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 #include "engine/render/backend/DeclaredImageSize.h"
 #include "engine/render/backend/RenderDevice.h"
 
@@ -116,12 +118,52 @@ SDL_Surface* DecodeSvg(SDL_RWops* rw, float scale, std::string* error) {
   return ToRgba32(s, error);
 }
 
+// Decodes checked, non-empty bytes into an RGBA32 surface.
+SDL_Surface* DecodeSurface(std::span<const uint8_t> bytes, bool svg, float scale,
+                           std::string* error) {
+  if (!SdlRuntime::EnsureImage(error)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) {
+    SetError(error, std::string("SDL_RWFromConstMem: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Surface* s = svg ? DecodeSvg(rw, scale, error) : DecodePng(rw, scale, error);
+  SDL_RWclose(rw);
+  return s;
+}
+
+// The size DecodeSvg gives an SVG of declared size w x h at `scale`: SDL
+// fits the document into the scaled box keeping its aspect ratio.
+bool SvgRasterSize(int w, int h, float scale, int& outW, int& outH, std::string* error) {
+  if (scale == 1) {
+    outW = w;
+    outH = h;
+    return true;
+  }
+  int sw = 0, sh = 0;
+  if (!ScaledSize(w, h, scale, sw, sh, error)) return false;
+  const float fw = float(w), fh = float(h);
+  const float fit = std::min(float(sw) / fw, float(sh) / fh);
+  outW = int(std::ceil(fw * fit));
+  outH = int(std::ceil(fh * fit));
+  return true;
+}
+
+}  // namespace
+
+namespace {
+std::atomic<size_t> g_liveTextures{0};
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, int width, int height)
-    : surface_(surface), width_(width), height_(height) {}
+    : surface_(surface), width_(width), height_(height) {
+  ++g_liveTextures;
+}
+
+size_t Texture::LiveCount() { return g_liveTextures.load(); }
 
 Texture::~Texture() {
+  --g_liveTextures;
   ReleaseNative();
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -136,11 +178,30 @@ void Texture::ReleaseNative() const {
   }
 }
 
-const uint8_t* Texture::data() const {
-  return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
+SDL_Surface* Texture::Surface() const {
+  if (pendingSvg_) {
+    const std::unique_ptr<PendingSvg> svg = std::move(pendingSvg_);
+    std::string error;
+    SDL_Surface* s = DecodeSurface(svg->bytes, true, svg->scale, &error);
+    // Null (drawing fails and says why) if it differs from the declared size.
+    if (s && (s->w != width_ || s->h != height_)) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    surface_ = s;
+  }
+  return surface_;
 }
 
-uint8_t* Texture::data() { return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr; }
+const uint8_t* Texture::data() const {
+  SDL_Surface* s = Surface();
+  return s ? static_cast<const uint8_t*>(s->pixels) : nullptr;
+}
+
+uint8_t* Texture::data() {
+  SDL_Surface* s = Surface();
+  return s ? static_cast<uint8_t*>(s->pixels) : nullptr;
+}
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view kind,
                                          float scale, std::string* error) {
@@ -171,17 +232,19 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
                         size + ")");
     return nullptr;
   }
-  if (!SdlRuntime::EnsureImage(error)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  if (!rw) {
-    SetError(error, std::string("SDL_RWFromConstMem: ") + SDL_GetError());
-    return nullptr;
+  // An SVG of whole-pixel size is rasterised when it is first drawn.
+  if (svg && declared->wholePixels) {
+    int w = 0, h = 0;
+    if (!SvgRasterSize(int(declared->width), int(declared->height), scale, w, h, error))
+      return nullptr;
+    std::shared_ptr<Texture> lazy(new Texture(nullptr, w, h));
+    lazy->pendingSvg_.reset(new PendingSvg{{bytes.begin(), bytes.end()}, scale});
+    return lazy;
   }
   std::string local;
   std::string* err = error ? error : &local;
   err->clear();
-  SDL_Surface* s = svg ? DecodeSvg(rw, scale, err) : DecodePng(rw, scale, err);
-  SDL_RWclose(rw);
+  SDL_Surface* s = DecodeSurface(bytes, svg, scale, err);
   if (!s) return nullptr;
   if (s->w > kMaxSize || s->h > kMaxSize) {
     SetError(error, "image larger than " + std::to_string(kMaxSize) + " pixels");
@@ -228,12 +291,12 @@ std::shared_ptr<Texture> Texture::AdoptSurface(SDL_Surface* surface, std::string
 }
 
 std::span<const uint8_t> Texture::pixels() const {
-  if (renderTarget_ || !surface_) return {};
+  if (renderTarget_ || !Surface()) return {};
   return {data(), size_t(width_) * size_t(height_) * 4};
 }
 
 std::shared_ptr<Texture> Texture::Desaturated() const {
-  if (renderTarget_ || !surface_) return nullptr;
+  if (renderTarget_ || !Surface()) return nullptr;
   if (grey_) return grey_;
   std::span<const uint8_t> src = pixels();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -255,6 +318,7 @@ SDL_Texture* Texture::NativeFor(RenderDevice& device) const {
   if (renderTarget_) return current ? native_ : nullptr;
   if (native_ && current) return native_;
   ReleaseNative();
+  if (!Surface()) return nullptr;
   native_ = SDL_CreateTextureFromSurface(device.native(), surface_);
   if (!native_) return nullptr;
   ownerGeneration_ = device.generation();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ class Texture {
  public:
   // Decodes "png" or "svg" bytes (kind in any case). SVG is rasterised at
   // `scale` times its own size; PNG is resampled when scale is not 1.
-  // Returns null and sets `error` on failure.
+  // Returns null and sets `error` on failure. An SVG that declares its size
+  // in whole pixels is rasterised only when its pixels are first needed
+  // (runs that never draw never pay for it); its size is known at once.
   static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string_view kind,
                                          float scale = 1, std::string* error = nullptr);
   // Copies `rgba` (width * height * 4 bytes, rows from top to bottom).
@@ -56,14 +59,25 @@ class Texture {
   // render target.
   SDL_Texture* NativeFor(RenderDevice& device) const;
 
+  // Textures alive now, of every kind (diagnostics and leak checks).
+  static size_t LiveCount();
+
  private:
   friend class RenderDevice;
   Texture(SDL_Surface* surface, int width, int height);
   void ReleaseNative() const;
+  // The surface, rasterising a pending SVG first; null if that fails.
+  SDL_Surface* Surface() const;
   const uint8_t* data() const;  // CPU pixels, also of headless targets
   uint8_t* data();
 
-  SDL_Surface* surface_ = nullptr;  // RGBA32, pitch == width * 4
+  mutable SDL_Surface* surface_ = nullptr;  // RGBA32, pitch == width * 4
+  // An SVG not rasterised yet: its file and scale.
+  struct PendingSvg {
+    std::vector<uint8_t> bytes;
+    float scale;
+  };
+  mutable std::unique_ptr<PendingSvg> pendingSvg_;
   int width_ = 0, height_ = 0;
   bool renderTarget_ = false;
   TextureFilter filter_ = TextureFilter::Linear;

@@ -1,12 +1,12 @@
 #include "services/sdk/android/TBADSPluginAndroid.h"
 
-#include "framework/tables/DiagnosticLog.h"
+#include "engine/log/Log.h"
 
 namespace TBPluginSDK::Android {
 
 namespace {
 void report(const engine::Status& s) {
-  if (!s.ok()) Tamber::LogDiagnostic("[ERROR] TBADSPluginAndroid: " + s.message());
+  if (!s.ok()) engine::log::Error("TBADSPluginAndroid: " + s.message());
 }
 }  // namespace
 

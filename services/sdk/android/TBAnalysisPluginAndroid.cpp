@@ -1,7 +1,7 @@
 #include "services/sdk/android/TBAnalysisPluginAndroid.h"
 
 #include "engine/java/JavaHashMap.h"
-#include "framework/tables/DiagnosticLog.h"
+#include "engine/log/Log.h"
 
 namespace TBPluginSDK::Android {
 
@@ -29,13 +29,13 @@ void TBAnalysisPluginAndroid::CustomEvent(const std::string& eventID,
     for (const auto& [key, value] : *parameters) entries.emplace_back(key, toJava(value));
     engine::Result<engine::java::JavaObject> made = engine::java::MakeJavaHashMap(entries);
     if (!made.ok()) {
-      Tamber::LogDiagnostic("[ERROR] TBAnalysisPluginAndroid: " + made.message());
+      engine::log::Error("TBAnalysisPluginAndroid: " + made.message());
       return;
     }
     map = std::move(*made);
   }
   engine::Status s = m_TBAnalysisWrapper.Call<void>("CustomEvent", eventID, map);
-  if (!s.ok()) Tamber::LogDiagnostic("[ERROR] TBAnalysisPluginAndroid: " + s.message());
+  if (!s.ok()) engine::log::Error("TBAnalysisPluginAndroid: " + s.message());
 }
 
 }  // namespace TBPluginSDK::Android

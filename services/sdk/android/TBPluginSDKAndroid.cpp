@@ -1,6 +1,6 @@
 #include "services/sdk/android/TBPluginSDKAndroid.h"
 
-#include "framework/tables/DiagnosticLog.h"
+#include "engine/log/Log.h"
 #include "services/sdk/android/JavaErrors.h"
 #include "services/sdk/android/TBADSPluginAndroid.h"
 #include "services/sdk/android/TBAnalysisPluginAndroid.h"
@@ -11,12 +11,12 @@ namespace TBPluginSDK::Android {
 
 namespace {
 void report(const engine::Status& s) {
-  if (!s.ok()) Tamber::LogDiagnostic("[ERROR] TBPluginSDKAndroid: " + s.message());
+  if (!s.ok()) engine::log::Error("TBPluginSDKAndroid: " + s.message());
 }
 
 // The configuration calls carry secrets that an exception message may quote.
 void reportInit(const engine::Status& s) {
-  if (!s.ok()) Tamber::LogDiagnostic("[ERROR] TBPluginSDKAndroid: " + WithoutExceptionMessage(s.message()));
+  if (!s.ok()) engine::log::Error("TBPluginSDKAndroid: " + WithoutExceptionMessage(s.message()));
 }
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "framework/loom/Loom.h"
-#include "framework/tables/DiagnosticLog.h"
 
 namespace TBPluginSDK::Desktop {
 
@@ -89,7 +89,7 @@ void DesktopAdsWorker::run() {
     try {
       task();
     } catch (const std::exception& e) {
-      Tamber::LogDiagnostic(std::string("[ERROR] DesktopAdsWorker: ") + e.what());
+      engine::log::Error(std::string("DesktopAdsWorker: ") + e.what());
     }
     lock.lock();
     m_running = false;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/tables/DiagnosticLog.h"
+#include "engine/log/Log.h"
 #include "services/sdk/ITBADSListener.h"
 #include "services/sdk/TBPluginSDKMgr.h"
 #include "services/sdk/desktop/IDesktopAdPresenter.h"
@@ -40,7 +40,7 @@ void TBADSPluginDesktop::readConfig(const std::string& adsConfig) {
   }
   if (!list) {
     // Not a word of the text: it may hold secrets.
-    Tamber::LogDiagnostic("[ERROR] TBADSPluginDesktop: the advert configuration lists no placements");
+    engine::log::Error("TBADSPluginDesktop: the advert configuration lists no placements");
     return;
   }
   for (const nlohmann::json& p : *list) {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/tables/DiagnosticLog.h"
+#include "engine/log/Log.h"
 
 namespace TBPluginSDK::Desktop {
 
@@ -42,7 +42,7 @@ void TBAnalysisPluginDesktop::CustomEvent(const std::string& eventID,
   std::lock_guard lock(m_lock);
   std::ofstream out(m_path, std::ios::app | std::ios::binary);
   out << text << '\n';
-  if (!out) Tamber::LogDiagnostic("[ERROR] TBAnalysisPluginDesktop: cannot append to " + m_path);
+  if (!out) engine::log::Error("TBAnalysisPluginDesktop: cannot append to " + m_path);
 }
 
 }  // namespace TBPluginSDK::Desktop

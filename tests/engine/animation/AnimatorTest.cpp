@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <stdexcept>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/LogCapture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -252,12 +253,12 @@ TEST_F(AnimatorTest, AThrowingEventIsReportedAndTheEventsAfterItStillFire) {
                                                {"time": 0.7, "function": "Count", "arg": 7}]})");
   Animator* a = Make(Controller({{{"E", clip}}}));
   probe->onHit = [] { throw std::runtime_error("hit failed"); };
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   EXPECT_NO_THROW(a->Update(0.5f));
   EXPECT_NO_THROW(a->Update(0.5f));
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "Count:2", "Count:7"}));
-  EXPECT_NE(err.find("Actor: AnimEventProbe: Hit: exception: hit failed"), std::string::npos) << err;
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Actor: AnimEventProbe: Hit: exception: hit failed")));
 }
 
 TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorHoldsThePose) {
@@ -356,7 +357,7 @@ TEST_F(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
   };
   const Case cases[] = {
       {R"([1, 2])", "must be a JSON object"},
-      {R"({"curves": [{"property": "size", "keys": [[0, 1]]}]})", "unknown property \"size\""},
+      {R"({"curves": [{"property": "size", "keys": [[0, 1]]}]})", "\"size\" is not one of"},
       {R"({"curves": [{"property": "alpha", "keys": []}]})", "at least one key"},
       {R"({"curves": [{"property": "alpha", "keys": [[1, 0], [0.5, 1]]}]})", "key times must increase"},
       {R"({"curves": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3]]]}]})", "same number of values"},
@@ -364,10 +365,13 @@ TEST_F(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
       {R"({"curves": [{"property": "active", "keys": [[0, 1]]}]})", "true or false"},
       {R"({"curves": [{"property": "sprite", "keys": [[0, "Sprites/Nope"]]}]})", "Sprites/Nope"},
       {R"({"events": [{"time": 0.5}]})", "needs a \"function\""},
-      {R"({"events": [{"time": 0.5, "function": "F", "arg": [1]}]})", "\"arg\""},
+      {R"({"events": [{"time": 0.5, "function": "F", "arg": [1]}]})", "AnimEvent.arg"},
       {R"({"loop": true})", "looping clip needs a length"},
-      {R"({"lenght": 2})", "unknown member \"lenght\""},
-      {R"({"curves": [{"property": "alpha", "interp": "cubic", "keys": [[0, 1]]}]})", "\"interp\""},
+      {R"({"lenght": 2})", "AnimationClip.lenght"},
+      {R"({"curves": [{"property": "alpha", "interp": "cubic", "keys": [[0, 1]]}]})", "AnimCurve.interp"},
+      {R"({"curves": [{"keys": [[0, 1]]}]})", "needs a \"property\""},
+      {R"({"curves": [{"property": "alpha", "keys": [[0, 1e39]]}]})", "out of range"},
+      {R"({"events": [{"time": -1, "function": "F"}]})", "AnimEvent.time': must not be negative"},
   };
   for (const Case& c : cases) {
     auto clip = AnimationClip::Parse(c.json, "Bad.anim.json", "Bad");
@@ -389,6 +393,9 @@ TEST_F(AnimatorControllerParse, RejectsUnknownStatesAndMissingClips) {
        "default state \"B\""},
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle", "next": "Z"}]}]})",
        "next state \"Z\""},
+      {R"({"layers": [{"states": [{"name": "A"}]}]})", "needs a \"clip\""},
+      {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle", "speed": "x"}]}]})",
+       "AnimatorState.speed': expected a number"},
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle"},
                                   {"name": "A", "clip": "Animations/AnimDemo/RobotIdle"}]}]})", "two states"},
   };

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/LogCapture.h"
 #include "engine/reflect/PersistentEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -196,11 +197,9 @@ TEST_F(SceneLoadingTest, HostileContentIsRefusedOrWarnedAboutNamingFileObjectAnd
        R"({"objects": [{"name": "Lamp", "components": [{"type": "SpriteRenderer", "sortingLayer": "Default"}]}]})",
        {}, {}},
   };
-  std::vector<std::string> warnings;
-  engine::Resources::SetLogSink([&](const std::string& line) { warnings.push_back(line); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    warnings.clear();
+    engine::log::Capture log;
     engine::Prefabs::ClearTemplates();
     engine::Status s = engine::Status::Ok();
     auto asset = engine::SceneAsset::Parse("Scenes/Hostile", c.scene);
@@ -215,6 +214,7 @@ TEST_F(SceneLoadingTest, HostileContentIsRefusedOrWarnedAboutNamingFileObjectAnd
       ASSERT_FALSE(s.ok());
       for (const char* part : c.error) EXPECT_THAT(s.message(), HasSubstr(part));
     }
+    const std::vector<std::string> warnings = log.Messages(engine::log::Level::Warn);
     if (c.warning.empty()) {
       EXPECT_THAT(warnings, ::testing::IsEmpty());
     } else {
@@ -222,7 +222,6 @@ TEST_F(SceneLoadingTest, HostileContentIsRefusedOrWarnedAboutNamingFileObjectAnd
       for (const char* part : c.warning) EXPECT_THAT(warnings[0], HasSubstr(part));
     }
   }
-  engine::Resources::SetLogSink(nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/events/EventData.h"
 #include "engine/events/EventInterfaces.h"
 #include "engine/events/ExecuteEvents.h"
+#include "engine/log/LogCapture.h"
 #include "engine/reflect/PersistentEvent.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -90,7 +91,7 @@ class HookGuardTest : public testsupport::EngineTest, public ::testing::WithPara
 TEST_P(HookGuardTest, AThrowingLifecycleHookIsReportedAndTheNextComponentStillGetsIt) {
   const std::string hook = GetParam();
   Thrower::failIn = hook;
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   EXPECT_NO_THROW({
     GameObject* go = GameObject::Create("Holder");
     go->SetActive(false);
@@ -102,9 +103,9 @@ TEST_P(HookGuardTest, AThrowingLifecycleHookIsReportedAndTheNextComponentStillGe
     engine::World::Get().Destroy(go);
     Frames(1);
   });
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(Witness::seen.count(hook), 1u);
-  EXPECT_THAT(err, HasSubstr("Holder: Thrower: " + hook + ": exception: " + hook + " failed"));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Holder: Thrower: " + hook + ": exception: " + hook + " failed")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, HookGuardTest,
@@ -117,26 +118,26 @@ TEST_F(HookGuardTest, AThrowingPointerHandlerLeavesTheOthersOnItsObject) {
   go->AddComponent<ClickThrower>();
   auto* counter = go->AddComponent<ClickCounter>();
   engine::PointerEventData data;
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   EXPECT_NO_THROW(engine::ExecuteEvents::Execute(go, data, &engine::IPointerClickHandler::OnPointerClick));
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(counter->clicks, 1);
-  EXPECT_THAT(err, HasSubstr("Button: ClickThrower: IPointerClickHandler: exception: click failed"));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Button: ClickThrower: IPointerClickHandler: exception: click failed")));
 }
 
 TEST_F(HookGuardTest, AThrowingTweenCallbackLeavesTheTweensRunning) {
   GameObject* go = GameObject::Create("Mover");
   engine::Tweens::MoveLocalX(*go->transform(), 1, 0.05f).OnComplete([] { throw std::runtime_error("done failed"); });
   bool laterDone = false;
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   Frames(5);
   // A tween started after the failure still runs to its end.
   engine::Tweens::MoveLocalX(*go->transform(), 2, 0.05f).OnComplete([&] { laterDone = true; });
   Frames(5);
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_TRUE(laterDone);
   EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 2);
-  EXPECT_THAT(err, HasSubstr("Mover: Transform: tween OnComplete: exception: done failed"));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Mover: Transform: tween OnComplete: exception: done failed")));
 }
 
 TEST_F(HookGuardTest, AThrowingClickListenerLeavesTheListenersAfterIt) {
@@ -144,12 +145,12 @@ TEST_F(HookGuardTest, AThrowingClickListenerLeavesTheListenersAfterIt) {
   int later = 0;
   onClick.AddListener([] { throw std::runtime_error("listener failed"); });
   onClick.AddListener([&] { ++later; });
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   EXPECT_NO_THROW(onClick.Invoke());
   EXPECT_NO_THROW(onClick.Invoke());
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(later, 2);
-  EXPECT_THAT(err, HasSubstr("event listener: exception: listener failed"));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("event listener: exception: listener failed")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -90,6 +91,71 @@ TEST_F(TransformTest, RectLayoutFollowsAnchorsAndPivot) {
     rt->SetSizeDelta(c.sizeDelta);
     EXPECT_EQ(rt->size(), c.expectSize);
     ExpectNear(rt->localPosition(), c.expectLocal);
+  }
+}
+
+// A UI chain `depth` deep under a placed root; each level stretches inside
+// its parent, so every corner depends on every ancestor.
+struct RectChain {
+  GameObject* root;
+  GameObject* other;  // a second parent for moves
+  std::vector<RectTransform*> levels;
+};
+
+RectChain MakeRectChain(int depth) {
+  RectChain c;
+  c.root = GameObject::CreateUI("Root");
+  auto* root = static_cast<RectTransform*>(c.root->transform());
+  root->SetSizeDelta({800, 600});
+  c.other = GameObject::CreateUI("Other");
+  c.other->transform()->SetLocalPosition({-50, 20, 0});
+  static_cast<RectTransform*>(c.other->transform())->SetSizeDelta({300, 200});
+  engine::Transform* parent = root;
+  for (int i = 0; i < depth; ++i) {
+    GameObject* go = GameObject::CreateUI("Level");
+    go->transform()->SetParent(parent, false);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->SetAnchors({0.05f, 0.05f}, {0.95f, 0.95f});
+    rt->SetSizeDelta({-1, -1});
+    c.levels.push_back(rt);
+    parent = rt;
+  }
+  return c;
+}
+
+TEST_F(TransformTest, DeepCornersFollowEveryChangeOfAnAncestor) {
+  struct Case {
+    const char* change;
+    void (*apply)(RectChain& chain);
+  };
+  const Case cases[] = {
+      {"position", [](RectChain& c) { c.levels[1]->SetLocalPosition({30, -10, 2}); }},
+      {"rotation", [](RectChain& c) { c.levels[1]->SetLocalEulerAngles({0, 0, 30}); }},
+      {"scale", [](RectChain& c) { c.root->transform()->SetLocalScale({2, 0.5f, 1}); }},
+      {"anchors", [](RectChain& c) { c.levels[2]->SetAnchors({0, 0}, {0.5f, 1}); }},
+      {"pivot", [](RectChain& c) { c.levels[2]->SetPivot({0, 1}); }},
+      {"size", [](RectChain& c) { c.levels[0]->SetSizeDelta({40, 10}); }},
+      {"anchored position", [](RectChain& c) { c.levels[3]->SetAnchoredPosition({5, 7}); }},
+      {"parent", [](RectChain& c) { c.levels[1]->SetParent(c.other->transform(), false); }},
+      {"world rotation", [](RectChain& c) { c.levels[1]->SetRotation(45); }},
+  };
+  constexpr int kDepth = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    RectChain warm = MakeRectChain(kDepth);
+    Vec3 before[4], after[4], fresh[4];
+    warm.levels.back()->GetWorldCorners(before);  // fills the caches
+    c.apply(warm);
+    warm.levels.back()->GetWorldCorners(after);
+    RectChain cold = MakeRectChain(kDepth);
+    c.apply(cold);
+    cold.levels.back()->GetWorldCorners(fresh);
+    bool moved = false;
+    for (int i = 0; i < 4; ++i) {
+      ExpectNear(after[i], fresh[i]);
+      moved = moved || std::fabs(after[i].x - before[i].x) + std::fabs(after[i].y - before[i].y) > 1e-3f;
+    }
+    EXPECT_TRUE(moved) << "the change must move the deepest rectangle";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -16,11 +17,16 @@ class FsmPuzzleTest : public fsmtest::FsmTest {
  protected:
   void SetUp() override {
     FsmTest::SetUp();
+    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("FsmDemo").ok());
     Frames(1);
     door_ = engine::World::Get().Find("Door");
     lamp_ = engine::World::Get().Find("Lamp")->GetComponent<engine::SpriteRenderer>();
     lock_ = FsmOn("Lock", "Lock");
+  }
+  void TearDown() override {
+    FsmTest::TearDown();
+    engine::SortingLayers::Set({"Default"});
   }
   void Tap(int digit, int times) {
     for (int i = 0; i < times; ++i) {
@@ -47,7 +53,7 @@ TEST_F(FsmPuzzleTest, RightCodeOpensTheLockOnce) {
   EXPECT_TRUE(lock_->FindVariable("opened")->GetBool());
   EXPECT_FALSE(door_->activeSelf());
   EXPECT_EQ(lamp_->color(), (engine::Color{1, 224 / 255.0f, 96 / 255.0f, 1}));
-  EXPECT_THAT(LogLines(engine::FsmLogLevel::Info), ::testing::Contains(HasSubstr("the lock is open")));
+  EXPECT_THAT(LogLines(engine::log::Level::Info), ::testing::Contains(HasSubstr("the lock is open")));
   // The digits are frozen once solved.
   Tap(3, 1);
   EXPECT_EQ(Digit(3), 4);
@@ -69,7 +75,7 @@ TEST_F(FsmPuzzleTest, WrongCodeKeepsTheDoorShut) {
   EXPECT_EQ(lock_->activeStateName(), "Closed");
   EXPECT_TRUE(door_->activeSelf());
   EXPECT_EQ(lock_->FindVariable("d2")->GetInt(), 2);
-  EXPECT_TRUE(LogLines().empty());
+  EXPECT_THAT(LogLines(), ::testing::IsEmpty());
 }
 
 }  // namespace

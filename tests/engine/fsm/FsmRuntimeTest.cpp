@@ -254,9 +254,9 @@ TEST_F(FsmRuntimeTest, EndlessEventLoopIsCutAndReported) {
       { "name": "B", "transitions": { "FINISHED": "A" } } ] })")
                   .ok());
   Frames(1);
-  ASSERT_THAT(LogLines(engine::FsmLogLevel::Error), ::testing::Not(IsEmpty()));
-  EXPECT_THAT(LogLines(engine::FsmLogLevel::Error)[0], HasSubstr("Fsm 'Loop' on 'Box'"));
-  EXPECT_THAT(LogLines(engine::FsmLogLevel::Error)[0], HasSubstr("event loop"));
+  ASSERT_THAT(LogLines(engine::log::Level::Error), ::testing::Not(IsEmpty()));
+  EXPECT_THAT(LogLines(engine::log::Level::Error)[0], HasSubstr("Fsm 'Loop' on 'Box'"));
+  EXPECT_THAT(LogLines(engine::log::Level::Error)[0], HasSubstr("event loop"));
   Frames(1);  // the machine is still usable
   EXPECT_TRUE(FsmOn("Box")->started());
 }

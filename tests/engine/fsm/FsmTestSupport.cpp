@@ -57,10 +57,6 @@ void FsmTest::SetUp() {
   EngineTest::SetUp();
   RegisterTestActions();
   Probe::Journal().clear();
-  m_log.clear();
-  engine::FsmLog::SetSink([this](engine::FsmLogLevel level, const std::string& message) {
-    m_log.emplace_back(level, message);
-  });
   ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
   engine::FsmGlobals::Get().ResetValues();
   m_engine = testsupport::MakeHeadlessEngine();
@@ -69,7 +65,6 @@ void FsmTest::SetUp() {
 void FsmTest::TearDown() {
   engine::World::Get().Reset();
   engine::Tweens::KillAll();
-  engine::FsmLog::SetSink(nullptr);
   engine::FsmGlobals::Get().ResetValues();
   EngineTest::TearDown();
 }
@@ -91,13 +86,6 @@ engine::Status FsmTest::LoadMachine(const std::string& fsmJson, const std::strin
 engine::Fsm* FsmTest::FsmOn(const std::string& objectName, const std::string& fsmName) {
   engine::GameObject* go = engine::World::Get().Find(objectName);
   return go ? engine::Fsm::FindOn(*go, fsmName) : nullptr;
-}
-
-std::vector<std::string> FsmTest::LogLines(engine::FsmLogLevel atLeast) const {
-  std::vector<std::string> out;
-  for (const auto& [level, line] : m_log)
-    if (static_cast<int>(level) >= static_cast<int>(atLeast)) out.push_back(line);
-  return out;
 }
 
 }  // namespace fsmtest

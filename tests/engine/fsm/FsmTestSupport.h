@@ -10,8 +10,8 @@
 
 #include "engine/core/Status.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmLog.h"
 #include "engine/fsm/FsmStateAction.h"
+#include "engine/log/LogCapture.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 
@@ -56,10 +56,12 @@ class FsmTest : public testsupport::EngineTest {
   void Frames(int n) { testsupport::RunFrames(*m_engine, n); }
   std::vector<std::string>& journal() { return Probe::Journal(); }
   // Log lines of that level or worse.
-  std::vector<std::string> LogLines(engine::FsmLogLevel atLeast = engine::FsmLogLevel::Warning) const;
+  std::vector<std::string> LogLines(engine::log::Level atLeast = engine::log::Level::Warn) const {
+    return m_log.Messages(atLeast);
+  }
 
   std::unique_ptr<engine::Engine> m_engine;
-  std::vector<std::pair<engine::FsmLogLevel, std::string>> m_log;
+  engine::log::Capture m_log;
 };
 
 }  // namespace fsmtest

@@ -135,8 +135,8 @@ TEST_F(FsmVariablesTest, CodeBoundParameterOfAnotherTypeIsReportedAndLeftUnbound
   Frames(1);
   EXPECT_EQ(add.intVariable.variable(), nullptr);
   EXPECT_FLOAT_EQ(fsm->FindVariable("n")->GetFloat(), 1.5f);
-  ASSERT_EQ(LogLines(engine::FsmLogLevel::Error).size(), 1u);
-  EXPECT_THAT(LogLines(engine::FsmLogLevel::Error)[0],
+  ASSERT_EQ(LogLines(engine::log::Level::Error).size(), 1u);
+  EXPECT_THAT(LogLines(engine::log::Level::Error)[0],
               ::testing::HasSubstr("Fsm 'M' on 'Coded': state 'A': action IntAdd: variable 'n' is float"));
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/LogCapture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "tests/engine/java/JvmTest.h"
@@ -48,11 +49,9 @@ class SceneMessagesTest : public testsupport::EngineTest {
     RegisterReceiver();
     SceneMessages::Install();
     SceneMessages::Clear();
-    SceneMessages::SetWarningSink([this](const std::string& w) { warnings.push_back(w); });
     engine = testsupport::MakeHeadlessEngine();
   }
   void TearDown() override {
-    SceneMessages::SetWarningSink(nullptr);
     SceneMessages::Clear();
     EngineTest::TearDown();
   }
@@ -60,8 +59,10 @@ class SceneMessagesTest : public testsupport::EngineTest {
     return engine::GameObject::Create(name)->AddComponent<MessageReceiver>();
   }
 
+  std::vector<std::string> Warnings() const { return log.Messages(engine::log::Level::Warn); }
+
   std::unique_ptr<engine::Engine> engine;
-  std::vector<std::string> warnings;
+  engine::log::Capture log;
 };
 
 TEST_F(SceneMessagesTest, DeliveredInOrderAtTheNextFrame) {
@@ -82,7 +83,7 @@ TEST_F(SceneMessagesTest, DeliveredInOrderAtTheNextFrame) {
   EXPECT_EQ(other->received, (std::vector<std::string>{"for other"}));
   EXPECT_EQ(dialogs->frames, (std::vector<std::int64_t>{posted + 1, posted + 1}));
   EXPECT_EQ(SceneMessages::PendingCount(), 0u);
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(Warnings().empty());
 
   testsupport::RunFrames(*engine, 1);  // delivered once only
   EXPECT_EQ(dialogs->received.size(), 2u);
@@ -99,6 +100,7 @@ TEST_F(SceneMessagesTest, MissingInactiveOrDeafTargetsAreDroppedWithAWarning) {
   EXPECT_EQ(SceneMessages::DeliverPending(), 0u);
 
   EXPECT_TRUE(hidden->received.empty());
+  const std::vector<std::string> warnings = Warnings();
   ASSERT_EQ(warnings.size(), 3u);
   EXPECT_NE(warnings[0].find("no active object \"Nobody\" for OnSubmit(\"1\")"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[1].find("\"Hidden\""), std::string::npos) << warnings[1];

@@ -11,10 +11,11 @@ namespace {
 
 class HeadlessShotTest : public testsupport::EngineTest {
  protected:
-  std::vector<uint8_t> Shoot(int frames) {
+  std::vector<uint8_t> Shoot(int frames, bool draw = true) {
     engine::World::Get().Reset();
     engine::Resources::ClearCache();
     auto eng = testsupport::MakeHeadlessEngine(320, 568);
+    eng->SetHeadlessDrawing(draw);
     EXPECT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     engine::Status s = eng->Start("Demo");
     EXPECT_TRUE(s.ok()) << s.message();
@@ -46,6 +47,16 @@ TEST_F(HeadlessShotTest, DemoSceneRendersTheSameBytesTwiceWithSpritesInOrder) {
   EXPECT_EQ(At(first, 20, 540), 0x3B2A22u);
   EXPECT_EQ(At(first, 160, 250), 0x7E5838u);
   EXPECT_EQ(At(first, 199, 409), 0xE0B94Au);
+}
+
+TEST_F(HeadlessShotTest, FramesNobodyLooksAtAreNotDrawn) {
+  // The screen keeps the black it was created with: no camera cleared it and
+  // no sprite was rasterised.
+  const std::vector<uint8_t> screen = Shoot(3, false);
+  ASSERT_FALSE(screen.empty());
+  for (size_t i = 0; i < screen.size(); i += 4) {
+    ASSERT_EQ(At(screen, int(i / 4 % 320), int(i / 4 / 320)), 0u) << "pixel " << i / 4;
+  }
 }
 
 }  // namespace

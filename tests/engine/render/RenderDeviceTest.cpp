@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -206,6 +207,43 @@ TEST(RenderDevice, BlendModes) {
     d->Clear(c.dst);
     ASSERT_TRUE(Draw(*d, white.get(), Quad(0, 0, 4, 4, c.src), c.mode));
     ExpectNear(Read(*d).At(2, 2), c.want, 1, "textured");
+  }
+}
+
+TEST(RenderDevice, AValueOutsideTheBlendModesDrawsNothing) {
+  auto d = Headless(4, 4);
+  d->Clear(Color(0, 0, 1));
+  ASSERT_TRUE(Draw(*d, nullptr, Quad(0, 0, 4, 4, Color(1, 0, 0, 0.5f)), static_cast<BlendMode>(7)));
+  const Shot shot = Read(*d);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(shot.At(x, y), kBlue) << x << "," << y;
+}
+
+TEST(RenderDevice, SpritesDrawnTexelForPixelBlendEveryTexel) {
+  // Runs of clear, opaque and translucent texels, longer than the four the
+  // rasteriser takes at a time and not a multiple of it; every texel lands
+  // on its own pixel, with linear and with nearest filtering.
+  const uint8_t alphas[] = {0, 0, 0, 0, 255, 255, 255, 255, 255, 128, 255, 255, 0, 64, 255, 0, 0, 200, 1};
+  const int n = int(std::size(alphas));
+  std::vector<uint8_t> px;
+  for (int i = 0; i < n; ++i) px.insert(px.end(), {uint8_t(10 * i), 200, uint8_t(255 - 9 * i), alphas[i]});
+  auto sprite = Texture::FromPixels(n, 1, px);
+  ASSERT_TRUE(sprite);
+  for (TextureFilter filter : {TextureFilter::Linear, TextureFilter::Nearest}) {
+    sprite->SetFilter(filter);
+    auto d = Headless(n + 3, 3);
+    d->Clear(Color(0.2f, 0.4f, 0.6f));
+    ASSERT_TRUE(Draw(*d, sprite.get(), Quad(2, 1, float(2 + n), 2)));
+    const Shot shot = Read(*d);
+    const int background[3] = {51, 102, 153};
+    for (int i = 0; i < n; ++i) {
+      const double a = alphas[i] / 255.0;
+      const int src[3] = {px[size_t(i) * 4], px[size_t(i) * 4 + 1], px[size_t(i) * 4 + 2]};
+      Rgba want{0, 0, 0, 255};
+      for (int k = 0; k < 3; ++k) want[size_t(k)] = int(std::lround(src[k] * a + background[k] * (1 - a)));
+      EXPECT_EQ(shot.At(2 + i, 1), want) << "texel " << i << (filter == TextureFilter::Linear ? " linear" : " nearest");
+    }
+    EXPECT_EQ(shot.At(1, 1), (Rgba{51, 102, 153, 255})) << "left of the sprite";
   }
 }
 

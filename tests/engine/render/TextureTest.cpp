@@ -60,6 +60,39 @@ TEST(TextureDecode, RasterisesSvgAtScale) {
   EXPECT_EQ(PixelAt(*t, 9, 0)[2], 255);
 }
 
+// An SVG of `w` x `h` written as `width`/`height` say ("7", "7px" or "7.0").
+std::string SizedSvg(const std::string& width, const std::string& height, int w, int h) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+         "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">"
+         "<circle cx=\"1\" cy=\"1\" r=\"2\" fill=\"#30c050\"/>"
+         "<rect x=\"1\" y=\"0.5\" width=\"" + std::to_string(w) + "\" height=\"1\" fill=\"#2040ff\" fill-opacity=\"0.5\"/></svg>";
+}
+
+TEST(TextureDecode, SvgsOfDeclaredSizeRasteriseLaterToTheSameSizeAndPixels) {
+  // A whole-pixel size is taken from the file and rasterised on first use;
+  // "7.0" is rasterised at once. Both must agree at every scale.
+  struct Case {
+    int w, h;
+    float scale;
+  };
+  const Case cases[] = {{4, 2, 1}, {4, 2, 2.5f}, {7, 3, 0.3f}, {50, 80, 1.37f}, {3, 5, 0.5f},
+                        {9, 4, 0.77f}, {10, 3, 0.46f}};
+  for (const Case& c : cases) {
+    const std::string w = std::to_string(c.w), h = std::to_string(c.h);
+    const std::string eagerSvg = SizedSvg(w + ".0", h + ".0", c.w, c.h);
+    for (const std::string& lazySvg : {SizedSvg(w, h, c.w, c.h), SizedSvg(w + "px", h, c.w, c.h)}) {
+      std::string error;
+      auto lazy = Texture::Decode(Bytes(lazySvg), "svg", c.scale, &error);
+      auto eager = Texture::Decode(Bytes(eagerSvg), "svg", c.scale, &error);
+      ASSERT_TRUE(lazy && eager) << error;
+      EXPECT_EQ(lazy->width(), eager->width()) << lazySvg << " at " << c.scale;
+      EXPECT_EQ(lazy->height(), eager->height()) << lazySvg << " at " << c.scale;
+      const auto a = lazy->pixels(), b = eager->pixels();
+      EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << lazySvg << " at " << c.scale;
+    }
+  }
+}
+
 // Saves a headless screen holding `rgba` (opaque pixels, drawn 1:1) with a
 // half-transparent band over its top row, then reads the file back.
 std::vector<uint8_t> SavedPng(const std::vector<uint8_t>& rgba, int w, int h,

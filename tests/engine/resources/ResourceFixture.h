@@ -1,6 +1,6 @@
 #pragma once
 // Points the resource store at tests/data/resources with the built-in loaders
-// and a fresh cache, captures what Load logs, and restores the store afterwards.
+// and a fresh cache, captures the log, and restores the store afterwards.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/ResourceLoaders.h"
+#include "engine/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
+#include "support/LogLines.h"
 
 namespace engine::testing {
 
@@ -24,15 +25,13 @@ class ResourceFixture : public ::testing::Test {
     Resources::SetRoot(FixtureRoot());
     Resources::ClearCache();
     RegisterResourceLoaders();
-    Resources::SetLogSink([this](const std::string& message) { logged.push_back(message); });
   }
   void TearDown() override {
     Resources::ClearCache();
-    Resources::SetLogSink(nullptr);
     Resources::SetRoot(m_previousRoot);
   }
 
-  std::vector<std::string> logged;
+  testsupport::LogLines logged;
 
  private:
   std::filesystem::path m_previousRoot;

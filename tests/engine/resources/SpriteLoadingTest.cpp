@@ -4,7 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
-#include "engine/resources/SpriteSettings.h"
+#include "engine/render/SpriteSettings.h"
 #include "ResourceFixture.h"
 
 namespace engine {
@@ -110,7 +110,7 @@ TEST_F(SpriteLoading, BadSettingsOrImageAreRefusedNamingTheFile) {
     std::string message;
   };
   const Case cases[] = {
-      {"Sprites/Bad/unknownKey", "Sprites/Bad/unknownKey.sprite.json: unknown key \"pivott\""},
+      {"Sprites/Bad/unknownKey", "Sprites/Bad/unknownKey.sprite.json: field 'SpriteSettings.pivott': unknown field"},
       {"Sprites/Bad/outside",
        "Sprites/Bad/outside.sprite.json: \"rect\" lies outside the image (16 x 16 pixels)"},
       {"Sprites/Bad/wideBorder",
@@ -133,26 +133,27 @@ TEST(SpriteSettings, WrongTypesAndValuesAreRefusedNamingTheKey) {
     const char* message;  // after "Door.sprite.json: "
   };
   const Case cases[] = {
-      {R"({"pivot": 0.5})", R"("pivot" must be an array of 2 numbers)"},
-      {R"({"pivot": [0.5]})", R"("pivot" must be an array of 2 numbers)"},
-      {R"({"pivot": ["0.5", 0.5]})", R"("pivot" must be an array of 2 numbers)"},
-      {R"({"pixelsPerUnit": "100"})", R"("pixelsPerUnit" must be a positive number)"},
-      {R"({"pixelsPerUnit": 0})", R"("pixelsPerUnit" must be a positive number)"},
-      {R"({"pixelsPerUnit": -5})", R"("pixelsPerUnit" must be a positive number)"},
-      {R"({"name": 3})", R"("name" must be a non-empty string)"},
-      {R"({"name": ""})", R"("name" must be a non-empty string)"},
-      {R"({"rect": [0, 0, 10]})", R"("rect" must be an array of 4 numbers)"},
+      {R"({"pivot": 0.5})", "field 'SpriteSettings.pivot': expected [x, y], got number"},
+      {R"({"pivot": [0.5]})", "field 'SpriteSettings.pivot': expected [x, y], got array"},
+      {R"({"pivot": ["0.5", 0.5]})", "field 'SpriteSettings.pivot': expected [x, y], got array"},
+      {R"({"pixelsPerUnit": "100"})", "field 'SpriteSettings.pixelsPerUnit': expected a number, got string"},
+      {R"({"pixelsPerUnit": 0})", "field 'SpriteSettings.pixelsPerUnit': must be a positive number"},
+      {R"({"pixelsPerUnit": -5})", "field 'SpriteSettings.pixelsPerUnit': must be a positive number"},
+      {R"({"name": 3})", "field 'SpriteSettings.name': expected a string, got number"},
+      {R"({"name": ""})", "field 'SpriteSettings.name': must be a non-empty string"},
+      {R"({"rect": [0, 0, 10]})", "field 'SpriteSettings.rect': expected [x, y, width, height], got array"},
       {R"({"rect": [0, 0, 0, 10]})",
-       R"("rect" must have x, y >= 0 and a positive width and height)"},
+       "field 'SpriteSettings.rect': must have x, y >= 0 and a positive width and height"},
       {R"({"rect": [-1, 0, 4, 4]})",
-       R"("rect" must have x, y >= 0 and a positive width and height)"},
-      {R"({"border": [1, 1, 1]})", R"("border" must be an array of 4 numbers)"},
-      {R"({"border": [1, -1, 1, 1]})", R"("border" must not be negative)"},
+       "field 'SpriteSettings.rect': must have x, y >= 0 and a positive width and height"},
+      {R"({"border": [1, 1, 1]})", "field 'SpriteSettings.border': expected [left, bottom, right, top], got [1,1,1]"},
+      {R"({"border": [1, -1, 1, 1]})", "field 'SpriteSettings.border': must not be negative"},
       {R"({"border": [1e309]})", "number overflow parsing '1e309'"},
-      {R"({"scale": 0})", R"("scale" must be a number above 0 and at most 16)"},
-      {R"({"scale": 100})", R"("scale" must be a number above 0 and at most 16)"},
-      {R"({"scale": true})", R"("scale" must be a number above 0 and at most 16)"},
-      {R"({"ppu": 100})", R"(unknown key "ppu")"},
+      {R"({"scale": 0})", "field 'SpriteSettings.scale': must be a number above 0 and at most 16"},
+      {R"({"scale": 100})", "field 'SpriteSettings.scale': must be a number above 0 and at most 16"},
+      {R"({"scale": true})", "field 'SpriteSettings.scale': expected a number, got boolean"},
+      {R"({"ppu": 100})", "field 'SpriteSettings.ppu': unknown field"},
+      {R"({"scale": 1e39})", "field 'SpriteSettings.scale': 1e+39 is out of range (float)"},
       {R"([0.5, 0.5])", "expected a JSON object at the top level"},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Routine;
+using engine::RoutineSet;
 using engine::Time;
 
 struct Host : engine::Component {
@@ -63,14 +64,14 @@ class RoutineTest : public testsupport::EngineTest {
 };
 
 TEST_F(RoutineTest, FrameAndEndOfFrameWaits) {
-  host_->routines().Start(host_->Frames());
+  RoutineSet::Of(*host_).Start(host_->Frames());
   Frames(2);
   EXPECT_EQ(host_->log, (std::vector<std::string>{"start@0", "next@1", "end@1"}));
 }
 
 TEST_F(RoutineTest, GameSecondsStopAtTimeScaleZeroRealSecondsDoNot) {
-  host_->routines().Start(host_->GameClock(0.5f));
-  host_->routines().Start(host_->RealClock(0.5f));
+  RoutineSet::Of(*host_).Start(host_->GameClock(0.5f));
+  RoutineSet::Of(*host_).Start(host_->RealClock(0.5f));
   Time::SetTimeScale(0);
   Frames(60);
   EXPECT_EQ(host_->log, (std::vector<std::string>{"real@30"}));
@@ -80,35 +81,35 @@ TEST_F(RoutineTest, GameSecondsStopAtTimeScaleZeroRealSecondsDoNot) {
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
-  host_->routines().Start(host_->Outer());
+  RoutineSet::Of(*host_).Start(host_->Outer());
   EXPECT_EQ(host_->log, (std::vector<std::string>{"outer-begin"}));
   Frames(1);
   EXPECT_EQ(host_->log, (std::vector<std::string>{"outer-begin", "inner", "outer-end"}));
 }
 
 TEST_F(RoutineTest, StopByHandleByNameAndWithTheHost) {
-  auto byHandle = host_->routines().Start(host_->Forever(), "a");
-  host_->routines().Start(host_->Forever(), "b");
+  auto byHandle = RoutineSet::Of(*host_).Start(host_->Forever(), "a");
+  RoutineSet::Of(*host_).Start(host_->Forever(), "b");
   Frames(1);
   EXPECT_EQ(host_->log.size(), 2u);
-  host_->routines().Stop(byHandle);
-  EXPECT_FALSE(host_->routines().IsRunning(byHandle));
+  RoutineSet::Of(*host_).Stop(byHandle);
+  EXPECT_FALSE(RoutineSet::Of(*host_).IsRunning(byHandle));
   Frames(1);
   EXPECT_EQ(host_->log.size(), 3u);
-  host_->routines().Stop("b");
+  RoutineSet::Of(*host_).Stop("b");
   Frames(1);
   EXPECT_EQ(host_->log.size(), 3u);
 
-  host_->routines().Start(host_->Forever());
-  host_->routines().Start(host_->Forever(), "b");
+  RoutineSet::Of(*host_).Start(host_->Forever());
+  RoutineSet::Of(*host_).Start(host_->Forever(), "b");
   host_->gameObject()->SetActive(false);
-  EXPECT_EQ(host_->routines().count(), 0u) << "deactivating the host stops its routines";
+  EXPECT_EQ(RoutineSet::Of(*host_).count(), 0u) << "deactivating the host stops its routines";
   host_->gameObject()->SetActive(true);
   Frames(2);
   EXPECT_EQ(host_->log.size(), 3u);
 
-  EXPECT_TRUE(host_->routines().Start(host_->Forever()));
-  EXPECT_TRUE(host_->routines().Start(host_->Forever()));
+  EXPECT_TRUE(RoutineSet::Of(*host_).Start(host_->Forever()));
+  EXPECT_TRUE(RoutineSet::Of(*host_).Start(host_->Forever()));
   engine::World::Get().Destroy(host_->gameObject());
   Frames(3);
   EXPECT_EQ(engine::RoutineSet::TotalRunning(), 0u);
@@ -116,7 +117,7 @@ TEST_F(RoutineTest, StopByHandleByNameAndWithTheHost) {
 
 TEST_F(RoutineTest, InactiveHostCannotStartARoutine) {
   host_->gameObject()->SetActive(false);
-  EXPECT_FALSE(host_->routines().Start(host_->Forever()));
+  EXPECT_FALSE(RoutineSet::Of(*host_).Start(host_->Forever()));
 }
 
 }  // namespace

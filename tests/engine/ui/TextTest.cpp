@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/render/backend/FontLibrary.h"
+#include "engine/render/backend/TextRasterizer.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiTestFixture.h"
 
 namespace {

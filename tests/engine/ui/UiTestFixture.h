@@ -77,6 +77,7 @@ class UiTest : public testsupport::EngineTest {
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     engine::Physics2D::ResetContacts();
     eng = testsupport::MakeHeadlessEngine(kWidth, kHeight);
+    eng->SetHeadlessDrawing(true);  // the tests read the screen
     camera = MakeCamera();
   }
 

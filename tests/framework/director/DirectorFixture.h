@@ -13,7 +13,7 @@
 #include "engine/content/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 #include "framework/director/TBDirector.h"
 #include "framework/director/TBDirectorHooks.h"
 #include "framework/director/TBLaunchRegistry.h"

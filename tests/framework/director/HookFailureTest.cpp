@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmStateAction.h"
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
@@ -68,7 +69,7 @@ class Faulty : public engine::Component {
           this);
       TBSchedule::SP()->AddScheduleEntry(TBLoopHandler::Bind<&Faulty::Tick>(this), this);
     }
-    if (fault == Fault::Routine) routines().Start(Fail(), "Fail");
+    if (fault == Fault::Routine) engine::RoutineSet::Of(*this).Start(Fail(), "Fail");
   }
   void Update() override {
     switch (fault) {
@@ -158,19 +159,19 @@ TEST_P(HookFailureTest, TheFrameGoesOnAndTheReportNamesObjectComponentAndHook) {
   // Created last, so it runs after the failing code in every phase.
   auto* witness = engine::GameObject::Create("Witness")->AddComponent<Witness>();
 
-  ::testing::internal::CaptureStderr();
+  engine::log::Capture log;
   for (int frame = 1; frame <= 3; ++frame) {
     EXPECT_NO_THROW({
       const engine::Status s = m_engine->Frame();
       EXPECT_TRUE(s.ok()) << s.message();
     }) << "frame " << frame;
   }
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
 
   EXPECT_EQ(witness->updates, 3);
   EXPECT_EQ(witness->lateUpdates, 3);
   EXPECT_EQ(witness->ticks, 3);  // the director's scheduler pass ran every frame
-  EXPECT_THAT(err, ::testing::HasSubstr(GetParam().report));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr(GetParam().report)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

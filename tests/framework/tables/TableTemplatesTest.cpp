@@ -10,7 +10,7 @@
 #include "framework/tables/CCfg1KeyMgrTemplate.h"
 #include "framework/tables/CCfg2KeyMgrTemplate.h"
 #include "framework/tables/CCfgListMgrTemplate.h"
-#include "framework/tables/DiagnosticLog.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -72,15 +72,8 @@ class ListTable : public Tamber::CCfgListMgrTemplate<ListTable, Row> {
 
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterRows();
-    m_previous = Tamber::SetDiagnosticSink([this](const std::string& l) { log.push_back(l); });
-  }
-  void TearDown() override { Tamber::SetDiagnosticSink(std::move(m_previous)); }
-  std::vector<std::string> log;
-
- private:
-  Tamber::DiagnosticSink m_previous;
+  void SetUp() override { RegisterRows(); }
+  testsupport::LogLines log;
 };
 
 TEST_F(TableTest, KeyTableFillsFieldsByMemberNameAndKeepsDefaultsOfMissingMembers) {
@@ -123,6 +116,7 @@ TEST_F(TableTest, DuplicateKeyKeepsTheFirstRecordLogsOnceAndSucceeds) {
   EXPECT_EQ(t.ItemTable().size(), 2u);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], "[ERROR] Failed to init TabManager:KeyTable, multi key:7, line:3");
+  EXPECT_TRUE(log.Has(engine::log::Level::Error, log[0]));
 }
 
 TEST_F(TableTest, TextKeysAreIndexedAndReportedAsText) {

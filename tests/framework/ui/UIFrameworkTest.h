@@ -8,7 +8,7 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 #include "framework/director/TBDirector.h"
 #include "framework/director/TBLaunchApp.h"
 #include "framework/director/TBLaunchRegistry.h"

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/reflect/TypeInfo.h"
+#include "framework/utils/LanguageCode.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmBroadcastEvent.h"
 #include "lockwise/fsm/LWFsmController.h"
@@ -30,7 +31,7 @@ TEST(LWHelpUtilsLanguageTest, DeviceLanguagesMapToTheGameCodes) {
       {"ja", "jp"},       {"ko", "ko"},      {"en", "en"},       {"de", "en"},
       {"fr", "en"},       {"", "en"},
   };
-  for (const auto& [device, code] : cases) EXPECT_EQ(LWHelpUtils::LanguageCode(device), code) << device;
+  for (const auto& [device, code] : cases) EXPECT_EQ(Tamber::LanguageCode(device), code) << device;
 }
 
 TEST(LWHelpUtilsLanguageTest, SystemLanguageReadsTheDeviceLanguage) {

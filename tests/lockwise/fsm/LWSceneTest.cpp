@@ -63,10 +63,7 @@ void LWSceneTest::SetUp() {
   engine::Resources::ClearCache();
   ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
 
-  m_log.clear();
-  engine::FsmLog::SetSink([this](engine::FsmLogLevel level, const std::string& message) {
-    m_log.emplace_back(level, message);
-  });
+  m_log.Clear();
   ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
   engine::FsmGlobals::Get().ResetValues();
 
@@ -86,7 +83,6 @@ void LWSceneTest::TearDown() {
   testsupport::StopDirector();
   lockwise::RegisterLaunchTypes();  // the game's own launch class again
   m_engine.reset();
-  engine::FsmLog::SetSink(nullptr);
   engine::FsmGlobals::Get().ResetValues();
   engine::SortingLayers::Set({"Default"});
   engine::Input::Reset();
@@ -154,13 +150,6 @@ std::vector<Raised> LWSceneTest::RaisedOf(const std::string& tag) const {
   std::vector<Raised> out;
   for (const Raised& r : raised)
     if (r.tag == tag) out.push_back(r);
-  return out;
-}
-
-std::vector<std::string> LWSceneTest::LogLines(engine::FsmLogLevel atLeast) const {
-  std::vector<std::string> out;
-  for (const auto& [level, line] : m_log)
-    if (static_cast<int>(level) >= static_cast<int>(atLeast)) out.push_back(line);
   return out;
 }
 

@@ -19,7 +19,7 @@
 
 #include "engine/core/Status.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmLog.h"
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/math/Vec.h"
 #include "framework/events/TBEventEntry.h"
@@ -74,14 +74,16 @@ class LWSceneTest : public testsupport::EngineTest {
   void Record(std::initializer_list<const char*> tags);
   std::vector<Raised> RaisedOf(const std::string& tag) const;
 
-  std::vector<std::string> LogLines(engine::FsmLogLevel atLeast = engine::FsmLogLevel::Warning) const;
+  std::vector<std::string> LogLines(engine::log::Level atLeast = engine::log::Level::Warn) const {
+    return m_log.Messages(atLeast);
+  }
 
   std::filesystem::path m_root;
   std::unique_ptr<engine::Engine> m_engine;
   Tamber::TBInputModule* module = nullptr;
   engine::Camera* camera = nullptr;
   std::vector<Raised> raised;
-  std::vector<std::pair<engine::FsmLogLevel, std::string>> m_log;
+  engine::log::Capture m_log;
 };
 
 }  // namespace lwtest

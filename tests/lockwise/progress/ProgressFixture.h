@@ -16,13 +16,13 @@
 #include "framework/save/TBSaveData.h"
 #include "framework/schedule/TBExecuteMgr.h"
 #include "framework/schedule/TBSchedule.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/RecordTypes.h"
+#include "support/LogLines.h"
 
 namespace lockwise::testing {
 
@@ -42,16 +42,14 @@ class ProgressTest : public ::testing::Test {
     execute.Init(LWExecuteTag::TagMaxNum, schedule);
     events.AddEvent(LWUserDataManager::kUpdateTipBtnEvent,
                     [this](const std::string&, const Tamber::TBEventArgs&) { ++tipEvents; }, this);
-    m_previousSink = Tamber::SetDiagnosticSink([this](const std::string& l) { log.push_back(l); });
   }
-  void TearDown() override { Tamber::SetDiagnosticSink(std::move(m_previousSink)); }
 
   // A manager as the launch sequence makes it, with the outlets recorded
   // (the volumes only when `recordVolumes`; else they go to the audio manager).
   LWUserDataManager& Start(std::optional<std::string_view> dataName = std::nullopt,
                            bool recordVolumes = true) {
     manager = std::make_unique<LWUserDataManager>(
-        LWUserDataManager::Dependencies{&levels, &config, &execute, &events});
+        LWUserDataManager::Dependencies{&levels, &config, &execute, &events, &schedule});
     manager->outlets().customEvent = [this](const std::string& e) { analytics.push_back(e); };
     if (recordVolumes)
       manager->outlets().setVolumes = [this](int music, int sound) { volumes.emplace_back(music, sound); };
@@ -94,10 +92,7 @@ class ProgressTest : public ::testing::Test {
   int tipEvents = 0;
   std::vector<std::string> analytics;
   std::vector<std::pair<int, int>> volumes;
-  std::vector<std::string> log;
-
- private:
-  Tamber::DiagnosticSink m_previousSink;
+  testsupport::LogLines log;
 };
 
 }  // namespace lockwise::testing

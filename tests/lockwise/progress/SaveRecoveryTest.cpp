@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "framework/save/TBEncrypt.h"
+#include "framework/save/TBSaveFiles.h"
 #include "lockwise/progress/ProgressFixture.h"
 
 namespace lockwise::testing {
@@ -205,18 +206,17 @@ TEST_F(ProgressTest, SomethingOtherThanAFileUnderTheSaveNameIsKeptAsideWithoutBl
 }
 
 // Moves aside fail (as in a folder that refuses renames) while this lives.
-class MovesAsideFail {
+class MovesAsideFail final : public Tamber::TBSaveFiles {
  public:
-  MovesAsideFail() { Tamber::TBSaveData::SP().SetRenameFunction(&Refuse); }
-  ~MovesAsideFail() { Tamber::TBSaveData::SP().SetRenameFunction(nullptr); }
+  MovesAsideFail() { Tamber::TBSaveData::SP().SetFiles(this); }
+  ~MovesAsideFail() override { Tamber::TBSaveData::SP().SetFiles(nullptr); }
 
- private:
-  static int Refuse(const char* from, const char* to) {
+  int Rename(const char* from, const char* to) override {
     if (std::strstr(to, ".broken-")) {
       errno = EPERM;
       return -1;
     }
-    return std::rename(from, to);
+    return TBSaveFiles::Rename(from, to);
   }
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/content/DataAssets.h"
 #include "engine/reflect/TypeInfo.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
@@ -13,21 +12,15 @@
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/records/TipVoCfgMgr.h"
+#include "support/LogLines.h"
 
 namespace lockwise {
 namespace {
 
 class RecordTablesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterRecordTypes();
-    m_previous = Tamber::SetDiagnosticSink([this](const std::string& l) { log.push_back(l); });
-  }
-  void TearDown() override { Tamber::SetDiagnosticSink(std::move(m_previous)); }
-  std::vector<std::string> log;
-
- private:
-  Tamber::DiagnosticSink m_previous;
+  void SetUp() override { RegisterRecordTypes(); }
+  testsupport::LogLines log;
 };
 
 std::vector<std::string> Ids(const std::vector<const LevelVo*>& levels) {

@@ -10,7 +10,6 @@
 #include "engine/content/DataAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
 #include "lockwise/records/BagItemCombineVoCfgMgr.h"
@@ -20,6 +19,7 @@
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/records/TipVoCfgMgr.h"
 #include "support/EngineTest.h"
+#include "support/LogLines.h"
 
 namespace lockwise {
 namespace {
@@ -30,7 +30,6 @@ class ShippedTablesTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     RegisterRecordTypes();
     engine::RegisterDataAssetLoaders();
-    m_previous = Tamber::SetDiagnosticSink([this](const std::string& l) { log.push_back(l); });
     ASSERT_TRUE(achievements.Init(Text("Configs/AchievementCfg")));
     ASSERT_TRUE(combines.Init(Text("Configs/BagItemCombineCfg")));
     ASSERT_TRUE(items.Init(Text("Configs/BagItemCfg")));
@@ -39,7 +38,6 @@ class ShippedTablesTest : public testsupport::EngineTest {
     ASSERT_TRUE(answers.Init(Text("Configs/AnswerCfg")));
   }
   void TearDown() override {
-    Tamber::SetDiagnosticSink(std::move(m_previous));
     EngineTest::TearDown();
   }
   static std::string Text(const char* path) {
@@ -48,16 +46,13 @@ class ShippedTablesTest : public testsupport::EngineTest {
     return text.ok() ? *text : std::string();
   }
 
-  std::vector<std::string> log;
+  testsupport::LogLines log;
   AchievementVoCfgMgr achievements;
   BagItemCombineVoCfgMgr combines;
   BagItemVoCfgMgr items;
   LevelVoCfgMgr levels;
   TipVoCfgMgr tips;
   AnswerVoCfgMgr answers;
-
- private:
-  Tamber::DiagnosticSink m_previous;
 };
 
 TEST_F(ShippedTablesTest, LoadWithoutDuplicateKeys) {

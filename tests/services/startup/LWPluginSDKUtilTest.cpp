@@ -12,7 +12,6 @@
 #include "services/ServicesFixture.h"
 #include "services/ads/TBAdsManager.h"
 #include "services/ads/TBAdsUnit.h"
-#include "lockwise/progress/LWUserDataManager.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/startup/LWPluginSDKUtil.h"
 #include "services/startup/LWServiceSettings.h"
@@ -108,15 +107,6 @@ TEST_F(StartupTest, EachMissingConfigurationLeavesItsServiceOff) {
   }
 }
 
-TEST_F(StartupTest, ProgressReportsLevelUnlocksThroughAnalytics) {
-  WriteConfig("TBAnalyticsCfg", "a");
-  FakeSystem* sdk = Start();
-  auto& outlet = lockwise::LWUserDataManager::SP()->outlets().customEvent;
-  ASSERT_TRUE(static_cast<bool>(outlet));
-  outlet(lockwise::LWAnalysis::UnlockLevelEvent("s1"));
-  EXPECT_EQ(sdk->log.With("CustomEvent"), std::vector<std::string>{"CustomEvent 解锁关卡 s1 null"});
-}
-
 TEST_F(StartupTest, BackKeyReachesTheSdkExitOnlyWithTheOtherSdkConfiguration) {
   WriteConfig("TBOtherSDKCfg", "o");
   FakeSystem* sdk = Start();
@@ -138,11 +128,12 @@ TEST_F(StartupTest, BackKeyReachesTheSdkExitOnlyWithTheOtherSdkConfiguration) {
 
 TEST_F(StartupTest, AConfigurationUnderAnotherKeyIsSkippedAndNothingSecretIsLogged) {
   WriteConfig("TBAnalyticsCfg", "secret-analytics-text", "another key");
+  const testsupport::LogLines everything(engine::log::Level::Debug);
   FakeSystem* sdk = Start();
   EXPECT_TRUE(sdk->log.With("InitAnalysis").empty());
   EXPECT_EQ(lockwise::LWAnalysis::Adapter(), nullptr);
-  EXPECT_TRUE(Logged("[ERROR] LWPluginSDKUtil: TBAnalyticsCfg does not decipher with the launch key"));
-  for (const std::string& line : logLines) {
+  EXPECT_TRUE(Logged("LWPluginSDKUtil: TBAnalyticsCfg does not decipher with the launch key"));
+  for (const std::string& line : everything.lines()) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     EXPECT_EQ(line.find(kKey), std::string::npos) << line;
   }

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/buttons/TBAnimatorCtrl.h"

@@ -20,6 +20,7 @@ class ImageGrayTest : public PointerTest {
  protected:
   void SetUp() override {
     PointerTest::SetUp();
+    m_engine->SetHeadlessDrawing(true);  // the tests read the screen
     engine::GameObject* go = UIBox("Picture", {0, 0}, {200, 200});
     std::vector<uint8_t> px;
     for (int i = 0; i < 8 * 8; ++i) px.insert(px.end(), {230, 30, 30, 255});

@@ -11,9 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Button.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
+#include "support/LogLines.h"
 #include "tests/engine/java/JvmTest.h"
 #include "widgets/dialog/DialogTypes.h"
 #include "widgets/dialog/ITBDialogBackend.h"
@@ -56,13 +56,11 @@ class DialogTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterDialogTypes();
-    previousSink = SetDiagnosticSink([this](const std::string& l) { diagnostics.push_back(l); });
     TBDialogManager::SetBackend(std::make_unique<RecordingBackend>(backendLog));
     eng = testsupport::MakeHeadlessEngine(160, 284);
   }
   void TearDown() override {
     TBDialogManager::SetBackend(nullptr);
-    SetDiagnosticSink(previousSink);
     eng.reset();
     EngineTest::TearDown();
   }
@@ -72,8 +70,8 @@ class DialogTest : public testsupport::EngineTest {
   void Frames(int n) { testsupport::RunFrames(*eng, n); }
 
   std::unique_ptr<engine::Engine> eng;
-  Lines backendLog, answers, diagnostics;
-  DiagnosticSink previousSink;
+  Lines backendLog, answers;
+  testsupport::LogLines diagnostics;
 };
 
 TEST_F(DialogTest, ShowsKeepTheDialogUntilItsAnswer) {
@@ -104,7 +102,8 @@ TEST_F(DialogTest, DismissThenSubmitOnlyLogsUndefinedId) {
   EXPECT_EQ(backendLog.back(), "Dismiss 1");
   m->OnSubmit("1");
   EXPECT_EQ(answers, Lines{"d false"});
-  EXPECT_EQ(diagnostics, Lines{"undefined id:1"});
+  EXPECT_EQ(diagnostics.lines(), Lines{"undefined id:1"});
+  EXPECT_TRUE(diagnostics.Has(engine::log::Level::Warn, "undefined id:1"));
 }
 
 TEST_F(DialogTest, AnswersForUnknownOrMalformedIdsAreLogged) {
@@ -112,7 +111,7 @@ TEST_F(DialogTest, AnswersForUnknownOrMalformedIdsAreLogged) {
   m->ShowDialogClose("", "msg", "close", Recorder("d"));
   for (const char* id : {"7", "abc", "", "1x", "-1"}) m->OnCancel(id);
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(diagnostics, (Lines{"undefined id:7", "undefined id:abc", "undefined id:", "undefined id:1x",
+  EXPECT_EQ(diagnostics.lines(), (Lines{"undefined id:7", "undefined id:abc", "undefined id:", "undefined id:1x",
                                 "undefined id:-1"}));
   EXPECT_TRUE(m->IsOpen(1));
 }
@@ -258,7 +257,7 @@ TEST_F(JavaDialogTest, DismissThenSubmitLogsUndefinedId) {
   Answer(d->ID, true);
   Frames(1);
   EXPECT_EQ(answers, Lines{"d false"});
-  EXPECT_EQ(diagnostics, Lines{"undefined id:1"});
+  EXPECT_EQ(diagnostics.lines(), Lines{"undefined id:1"});
 }
 
 }  // namespace

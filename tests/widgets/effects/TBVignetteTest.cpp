@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/backend/RenderDevice.h"
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/effects/TBBloomComponent.h"
@@ -28,6 +28,7 @@ class TBVignetteTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     Tamber::RegisterTamberTypes();
     engine_ = testsupport::MakeHeadlessEngine(320, 568);
+    engine_->SetHeadlessDrawing(true);  // the tests read the screen
     cameraGo = GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");
     cameraGo->transform()->SetLocalPosition({0, 0, -10});

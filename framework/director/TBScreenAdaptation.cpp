@@ -1,4 +1,4 @@
-#include "framework/ui/TBScreenAdaptation.h"
+#include "framework/director/TBScreenAdaptation.h"
 
 namespace Tamber {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlRuntime.h"
+#include "engine/render/backend/SdlRuntime.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "framework/TamberTypes.h"
+#include "widgets/TamberTypes.h"
 
 #include "framework/audio/TBAudioTypes.h"
 #include "framework/director/DirectorTypes.h"

@@ -1,4 +1,4 @@
-#include "engine/resources/ResourceLoaders.h"
+#include "engine/ResourceLoaders.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"

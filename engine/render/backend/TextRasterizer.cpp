@@ -1,4 +1,4 @@
-#include "engine/ui/TextRasterizer.h"
+#include "engine/render/backend/TextRasterizer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/Texture.h"
-#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 namespace {

@@ -1,13 +1,14 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/backend/FontLibrary.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
-#include <cstdio>
 #include <list>
 #include <map>
 #include <tuple>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,7 @@ std::list<OpenFont>& Open() {
 bool EnsureTtf() {
   static bool ok = [] {
     if (TTF_WasInit() || TTF_Init() == 0) return true;
-    std::fprintf(stderr, "FontLibrary: TTF_Init failed: %s\n", TTF_GetError());
+    log::Error(std::string("FontLibrary: TTF_Init failed: ") + TTF_GetError());
     return false;
   }();
   return ok;
@@ -79,8 +80,7 @@ const Face& FindFace(std::string_view language, std::string_view family, bool bo
     FcPatternDestroy(pat);
   }
   if (!face.found)
-    std::fprintf(stderr, "FontLibrary: no font for language \"%.*s\"\n", static_cast<int>(language.size()),
-                 language.data());
+    log::Warn("FontLibrary: no font for language \"" + std::string(language) + "\"");
   return Faces().emplace(std::move(key), std::move(face)).first->second;
 }
 
@@ -119,7 +119,7 @@ _TTF_Font* FontLibrary::Get(std::string_view language, std::string_view family, 
   }
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
   if (!font) {
-    std::fprintf(stderr, "FontLibrary: cannot open %s: %s\n", face.path.c_str(), TTF_GetError());
+    log::Error("FontLibrary: cannot open " + face.path + ": " + TTF_GetError());
     return nullptr;
   }
   int style = TTF_STYLE_NORMAL;
