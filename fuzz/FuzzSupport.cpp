@@ -11,16 +11,14 @@
 #include "engine/content/Prefabs.h"
 #include "engine/core/World.h"
 #include "engine/fsm/FsmGlobals.h"
-#include "engine/fsm/FsmLog.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "framework/TamberTypes.h"
-#include "framework/tables/DiagnosticLog.h"
 #include "lockwise/GameTypes.h"
+#include "widgets/TamberTypes.h"
 
 namespace fuzzsupport {
 namespace {
@@ -77,11 +75,6 @@ void Prepare() {
   engine::RegisterEngineTypes();
   Tamber::RegisterTamberTypes();
   lockwise::RegisterGameTypes();
-  // Content errors are the expected answer to most inputs.
-  engine::Resources::SetLogSink([](const std::string&) {});
-  engine::FsmLog::SetSink([](engine::FsmLogLevel, const std::string&) {});
-  Tamber::SetDiagnosticSink([](const std::string&) {});
-
   S().root = MakePrivateRoot();
   std::atexit(RemoveRoot);
   engine::Resources::SetRoot(S().root);
@@ -91,8 +84,8 @@ void Prepare() {
   settings.screenWidth = 320;
   settings.screenHeight = 568;
   engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
-  S().engine = std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(settings),
-                                                settings.fixedDelta);
+  S().engine =
+      std::make_unique<engine::Engine>(engine::HeadlessBackend::Create(settings), settings.fixedDelta);
   if (engine::Status s = engine::FsmGlobals::Get().Reload(); !s.ok()) {
     std::fprintf(stderr, "lockwise fuzz: shipped globals do not load: %s\n", s.message().c_str());
     std::abort();

@@ -1,7 +1,7 @@
 #pragma once
-// What the fuzz targets share: every type registered, the logs silenced, a
-// headless engine, and a private copy of the shipped content as the
-// resource root, so a target can put its input where a loader reads a file.
+// What the fuzz targets share: every type registered, a headless engine, and
+// a private copy of the shipped content as the resource root, so a target can
+// put its input where a loader reads a file.
 //
 // The targets build with clang and libFuzzer (LOCKWISE_FUZZ) and, with the
 // entry point renamed, into the corpus replay test of the regular build.
@@ -36,7 +36,7 @@ void ForgetLoaded();
 
 }  // namespace fuzzsupport
 
-#define FUZZ_CHECK(cond) \
-  do { \
+#define FUZZ_CHECK(cond)                                         \
+  do {                                                           \
     if (!(cond)) ::fuzzsupport::Fail(__FILE__, __LINE__, #cond); \
   } while (0)

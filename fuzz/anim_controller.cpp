@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::Prepare();
-  auto controller = engine::AnimatorController::Parse(
-      fuzzsupport::AsText(data, size), "Animations/Fuzz.controller.json", "Animations/Fuzz");
+  auto controller = engine::AnimatorController::Parse(fuzzsupport::AsText(data, size),
+                                                      "Animations/Fuzz.controller.json", "Animations/Fuzz");
   if (controller.ok()) {
     for (const engine::AnimatorLayer& layer : (*controller)->layers()) {
       for (size_t i = 0; i < layer.states.size(); ++i)

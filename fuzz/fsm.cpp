@@ -3,19 +3,19 @@
 // refers to. A machine that loads runs: it enters its start state, then gets
 // each event it declares, a frame apart.
 
+#include "engine/fsm/Fsm.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/ObjectBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/fsm/Fsm.h"
 #include "engine/resources/JsonParse.h"
 #include "fuzz/FuzzSupport.h"
 

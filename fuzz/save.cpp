@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzzsupport::AsText(data, size);
   const TBEncrypt::ByteView bytes(data, size);
 
-  if (std::optional<std::string> plain = TBEncrypt::DecryptBase64StringToString(text, kKey))
-    ReadSave(*plain);
+  if (std::optional<std::string> plain = TBEncrypt::DecryptBase64StringToString(text, kKey)) ReadSave(*plain);
   if (std::optional<std::string> plain = TBEncrypt::DecryptToString(bytes, kKey)) ReadSave(*plain);
   ReadSave(text);
 

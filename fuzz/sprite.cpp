@@ -2,6 +2,8 @@
 // ".sprite.json" beside a shipped image loaded as a sprite (its "scale"
 // decides the raster size). What loads is in range and inside the image.
 
+#include "engine/render/Sprite.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
-#include "engine/resources/SpriteSettings.h"
+#include "engine/render/SpriteSettings.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -24,8 +25,9 @@ void CheckSettings(const engine::SpriteSettings& s) {
   FUZZ_CHECK(std::isfinite(s.pivot.x) && std::isfinite(s.pivot.y));
   FUZZ_CHECK(std::isfinite(s.pixelsPerUnit) && s.pixelsPerUnit > 0);
   FUZZ_CHECK(s.scale > 0 && s.scale <= 16);
-  if (s.rect) FUZZ_CHECK(Finite(*s.rect) && s.rect->x >= 0 && s.rect->y >= 0 &&
-                         s.rect->width > 0 && s.rect->height > 0);
+  if (s.rect)
+    FUZZ_CHECK(Finite(*s.rect) && s.rect->x >= 0 && s.rect->y >= 0 && s.rect->width > 0 &&
+               s.rect->height > 0);
   const engine::SpriteBorder& b = s.border;
   FUZZ_CHECK(b.left >= 0 && b.bottom >= 0 && b.right >= 0 && b.top >= 0);
   FUZZ_CHECK(std::isfinite(b.left + b.bottom + b.right + b.top));
