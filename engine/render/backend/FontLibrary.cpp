@@ -32,9 +32,11 @@ std::map<std::string, Face>& Faces() {
   return faces;
 }
 
+// Never destroyed: the fonts stay open until the process ends, and the
+// list stays reachable, so leak checks at exit do not count them.
 std::list<OpenFont>& Open() {
-  static std::list<OpenFont> open;
-  return open;
+  static auto* open = new std::list<OpenFont>;
+  return *open;
 }
 
 bool EnsureTtf() {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "framework/schedule/TBScheduleTimer.h"
@@ -286,6 +289,38 @@ TEST_F(AdsUnitTest, CallbacksFromAnotherThreadReachTheUnitsOnTheMainThreadInOrde
                                       "SetAppPauseOnBackground false", "ShowAds banner",
                                       "LoadAds interstitial"}));
   EXPECT_EQ(rewards, std::vector<bool>{true});
+}
+
+TEST_F(AdsUnitTest, CallbacksFromEightSdkThreadsAtOnceAllReachTheMainThreadWhileItRuns) {
+  InitGameUnits();
+  constexpr int kThreads = 8, kRounds = 50;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::thread::id> rewardThreads;
+  Tamber::TBEventManager::SP()->AddEvent(
+      TBAdsManager::RewardedVideoOver_ADS,
+      [&](const std::string&, const Tamber::TBEventArgs&) { rewardThreads.push_back(std::this_thread::get_id()); },
+      &rewardThreads);
+  std::atomic<int> finished{0};
+  std::vector<std::thread> sdkThreads;
+  for (int t = 0; t < kThreads; ++t)
+    sdkThreads.emplace_back([&, t] {
+      for (int i = 0; i < kRounds; ++i) {
+        auto* l = TBPluginSDK::TBPluginSDKMgr::ADSListener();
+        l->onAdLoaded(t % 2 ? "interstitial" : "banner");
+        l->onAdRewarded("rewardedvideo", i % 2 ? "complete" : "skipped", 1);
+        l->onAdClicked("nope");
+      }
+      ++finished;
+    });
+  // The main thread keeps running frames (and so draining) meanwhile.
+  while (finished.load() < kThreads) Frames(1);
+  for (std::thread& t : sdkThreads) t.join();
+  Frames(1);
+  Tamber::TBEventManager::SP()->RemoveAllEvent(&rewardThreads);
+  EXPECT_EQ(rewards.size(), size_t{kThreads * kRounds});
+  EXPECT_EQ(std::count(rewards.begin(), rewards.end(), true), kThreads * kRounds / 2);
+  ASSERT_EQ(rewardThreads.size(), size_t{kThreads * kRounds});
+  for (std::thread::id id : rewardThreads) EXPECT_EQ(id, mainThread);
 }
 
 TEST_F(AdsUnitTest, UnitsLetGoOfThePluginsOfAReplacedSystem) {
