@@ -16,8 +16,7 @@ namespace lockwise::app {
 // The playable room until the title and level screens exist.
 const char* DefaultFirstScene() { return "FsmRoom"; }
 
-std::filesystem::path FindResourceRoot(const std::string& given,
-                                       const std::filesystem::path& installed,
+std::filesystem::path FindResourceRoot(const std::string& given, const std::filesystem::path& installed,
                                        const std::filesystem::path& built) {
   if (!given.empty()) return given;
   std::error_code ec;

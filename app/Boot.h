@@ -18,8 +18,7 @@ std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error);
 // The content folder, first of: the folder given (--resources or
 // LOCKWISE_RESOURCES), `installed` when it is a folder (the content installed
 // beside the executable), `built` (the source tree the binary was built from).
-std::filesystem::path FindResourceRoot(const std::string& given,
-                                       const std::filesystem::path& installed,
+std::filesystem::path FindResourceRoot(const std::string& given, const std::filesystem::path& installed,
                                        const std::filesystem::path& built);
 
 // The scene the game starts in.

@@ -20,8 +20,7 @@ namespace {
 // names the option.
 using Take = std::function<std::string(const std::string& value)>;
 
-CLI::Option* AddValue(CLI::App& cmd, const std::string& name, const std::string& help,
-                      Take take) {
+CLI::Option* AddValue(CLI::App& cmd, const std::string& name, const std::string& help, Take take) {
   return cmd.add_option_function<std::string>(
       name,
       [name, take = std::move(take)](const std::string& value) {
@@ -56,8 +55,7 @@ std::string TakeScreen(const std::string& value, engine::PlatformSettings& into)
   int w = 0, h = 0;
   if (x == std::string::npos || !ParseDimension(std::string_view(value).substr(0, x), w) ||
       !ParseDimension(std::string_view(value).substr(x + 1), h))
-    return "--screen: " + Quoted(value) +
-           " is not WIDTHxHEIGHT with sizes from 1 to 16384 (e.g. 640x1136)";
+    return "--screen: " + Quoted(value) + " is not WIDTHxHEIGHT with sizes from 1 to 16384 (e.g. 640x1136)";
   into.screenWidth = w;
   into.screenHeight = h;
   return "";
@@ -65,8 +63,7 @@ std::string TakeScreen(const std::string& value, engine::PlatformSettings& into)
 
 std::string TakeLanguage(const std::string& value, engine::PlatformSettings& into) {
   std::string tag = engine::NormalizeLanguageTag(value);
-  if (tag.empty())
-    return "--lang: " + Quoted(value) + " is not a language tag (e.g. en, zh-CN, ja)";
+  if (tag.empty()) return "--lang: " + Quoted(value) + " is not a language tag (e.g. en, zh-CN, ja)";
   into.language = tag;
   return "";
 }
@@ -91,24 +88,22 @@ void AddRunOptions(CLI::App& cmd, RunArgs& run, const std::string& framesHelp) {
   engine::PlatformSettings& p = run.platform;
   cmd.add_flag("--headless", p.headless, "no window and no audio device (fixed 1/60 s frames)")
       ->disable_flag_override();
-  AddValue(cmd, "--frames", framesHelp,
-           [&run](const std::string& v) { return TakeFrames(v, run.frames); })
-      ->type_name("N");
-  AddValue(cmd, "--screen", "logical screen size in pixels (default 640x1136)",
-           [&p](const std::string& v) { return TakeScreen(v, p); })
-      ->type_name("WxH");
+  AddValue(cmd, "--frames", framesHelp, [&run](const std::string& v) {
+    return TakeFrames(v, run.frames);
+  })->type_name("N");
+  AddValue(cmd, "--screen", "logical screen size in pixels (default 640x1136)", [&p](const std::string& v) {
+    return TakeScreen(v, p);
+  })->type_name("WxH");
   AddValue(cmd, "--data-dir", "folder of the save file (default " + p.dataDir + ")",
            [&p](const std::string& v) { return NonEmpty("--data-dir", v, p.dataDir); })
       ->type_name("PATH");
-  AddValue(cmd, "--lang", "device language, e.g. en, zh-cn, zh-hk, ja, ko (default " +
-                              p.language + ")",
+  AddValue(cmd, "--lang", "device language, e.g. en, zh-cn, zh-hk, ja, ko (default " + p.language + ")",
            [&p](const std::string& v) { return TakeLanguage(v, p); })
       ->type_name("CODE");
-  AddValue(cmd, "--package", "package identifier (default " + p.packageId + ")",
-           [&p](const std::string& v) { return TakePackage(v, p); })
-      ->type_name("ID");
-  AddValue(cmd, "--resources",
-           "content folder (default: the installed content, else the source tree's)",
+  AddValue(cmd, "--package", "package identifier (default " + p.packageId + ")", [&p](const std::string& v) {
+    return TakePackage(v, p);
+  })->type_name("ID");
+  AddValue(cmd, "--resources", "content folder (default: the installed content, else the source tree's)",
            [&run](const std::string& v) { return NonEmpty("--resources", v, run.resources); })
       ->type_name("PATH")
       ->envname("LOCKWISE_RESOURCES");
@@ -119,30 +114,25 @@ void AddRunOptions(CLI::App& cmd, RunArgs& run, const std::string& framesHelp) {
 CLI::App* AddPlay(CLI::App& app, RunArgs& run) {
   CLI::App* play = app.add_subcommand("play", "run the game (the default command)");
   AddRunOptions(*play, run, "stop after N frames");
-  AddValue(*play, "--scene", "start in this scene",
-           [&run](const std::string& v) {
-             if (v.empty()) return std::string("--scene needs a scene name, got \"\"");
-             run.scene = v;
-             return std::string();
-           })
-      ->type_name("NAME");
+  AddValue(*play, "--scene", "start in this scene", [&run](const std::string& v) {
+    if (v.empty()) return std::string("--scene needs a scene name, got \"\"");
+    run.scene = v;
+    return std::string();
+  })->type_name("NAME");
   play->add_flag("--draw", run.draw, "headless: draw every frame although nobody looks")
       ->disable_flag_override();
-  play->add_flag("--stats", run.stats, "print time and CPU time per frame at exit")
-      ->disable_flag_override();
+  play->add_flag("--stats", run.stats, "print time and CPU time per frame at exit")->disable_flag_override();
   return play;
 }
 
 CLI::App* AddShot(CLI::App& app, RunArgs& run) {
   CLI::App* shot = app.add_subcommand("shot", "render a scene to a PNG file (always headless)");
   AddRunOptions(*shot, run, "render frame N (default 1)");
-  AddValue(*shot, "scene", "the scene to render",
-           [&run](const std::string& v) {
-             if (v.empty()) return std::string("the scene name is empty");
-             run.scene = v;
-             return std::string();
-           })
-      ->required();
+  AddValue(*shot, "scene", "the scene to render", [&run](const std::string& v) {
+    if (v.empty()) return std::string("the scene name is empty");
+    run.scene = v;
+    return std::string();
+  })->required();
   AddValue(*shot, "--out", "where the picture goes",
            [&run](const std::string& v) { return NonEmpty("--out", v, run.out); })
       ->type_name("FILE.png")
@@ -170,9 +160,7 @@ void AddSave(CLI::App& app, SaveArgs& args, Command& command) {
 
   CLI::App* encode = save->add_subcommand("encode", "write a save file from its JSON");
   encode->add_option("json-file", args.file, "the JSON to encode")->required();
-  encode->add_option("--out", args.out, "the save file to write")
-      ->type_name("FILE")
-      ->required();
+  encode->add_option("--out", args.out, "the save file to write")->type_name("FILE")->required();
   AddKey(*encode, args);
   encode->add_flag("--raw", args.raw, "write any text, not only a save the game loads");
   encode->final_callback([&command] { command = Command::SaveEncode; });
@@ -201,8 +189,9 @@ ParsedCommandLine ParseCommandLine(std::vector<std::string> args) {
   const CLI::App* shot = AddShot(app, shotArgs);
   AddSave(app, inv.save, inv.command);
   // Set after the commands, which would inherit it.
-  app.footer("Without a command, lockwise plays: \"lockwise --headless\" is "
-             "\"lockwise play --headless\".\nEach command has its own --help.");
+  app.footer(
+      "Without a command, lockwise plays: \"lockwise --headless\" is "
+      "\"lockwise play --headless\".\nEach command has its own --help.");
 
   // Options the top level does not know open the default command.
   if (args.empty() || (args[0].starts_with("-") && !app.get_option_no_throw(args[0])))

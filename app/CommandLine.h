@@ -14,20 +14,20 @@ namespace lockwise::app {
 // Options of the sub-commands that run the game (play, shot).
 struct RunArgs {
   engine::PlatformSettings platform = engine::DefaultPlatformSettings();
-  long long frames = -1;     // -1: until quit (shot: frame 1)
-  std::string scene;         // play: first scene, empty for the game's own; shot: the scene
-  std::string out;           // screenshot file
-  std::string resources;     // content folder given by option or environment
-  bool draw = false;         // play: draw headless frames although no picture is read
-  bool stats = false;        // play: print frame and CPU time per frame at exit
+  long long frames = -1;  // -1: until quit (shot: frame 1)
+  std::string scene;      // play: first scene, empty for the game's own; shot: the scene
+  std::string out;        // screenshot file
+  std::string resources;  // content folder given by option or environment
+  bool draw = false;      // play: draw headless frames although no picture is read
+  bool stats = false;     // play: print frame and CPU time per frame at exit
 };
 
 // Options of save decode and save encode.
 struct SaveArgs {
-  std::string file;          // decode: the save; encode: the JSON to encode
-  std::string out;           // encode: the save to write
+  std::string file;  // decode: the save; encode: the JSON to encode
+  std::string out;   // encode: the save to write
   std::string key = engine::PlatformSettings{}.packageId;
-  bool raw = false;          // encode any text, not only a save the game loads
+  bool raw = false;  // encode any text, not only a save the game loads
 };
 
 enum class Command { Play, Shot, SaveDecode, SaveEncode };

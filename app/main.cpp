@@ -13,10 +13,14 @@ namespace {
 int Run(const lockwise::app::Invocation& inv) {
   using lockwise::app::Command;
   switch (inv.command) {
-    case Command::Play: return lockwise::app::RunPlay(inv.run);
-    case Command::Shot: return lockwise::app::RunShot(inv.run);
-    case Command::SaveDecode: return lockwise::app::RunSaveDecode(inv.save);
-    case Command::SaveEncode: return lockwise::app::RunSaveEncode(inv.save);
+    case Command::Play:
+      return lockwise::app::RunPlay(inv.run);
+    case Command::Shot:
+      return lockwise::app::RunShot(inv.run);
+    case Command::SaveDecode:
+      return lockwise::app::RunSaveDecode(inv.save);
+    case Command::SaveEncode:
+      return lockwise::app::RunSaveEncode(inv.save);
   }
   return 1;
 }

@@ -6,13 +6,13 @@
 // so no path goes uncounted. Include in exactly one file of a benchmark
 // executable.
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-#include <unistd.h>
 
 namespace benchsupport {
 inline std::atomic<long long> g_allocations{0};
@@ -49,9 +49,7 @@ void* memalign(std::size_t alignment, std::size_t size) noexcept {
   benchsupport::CountAllocation();
   return __libc_memalign(alignment, size);
 }
-void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-  return memalign(alignment, size);
-}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept { return memalign(alignment, size); }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
   if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
   void* p = memalign(alignment, size);

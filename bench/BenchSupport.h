@@ -95,9 +95,9 @@ inline void GrowthSizes(benchmark::internal::Benchmark* b) {
 // The time per object of a benchmark over range(0) objects ("per_object",
 // seconds), so growth shows as the cost per object at each size.
 inline void ReportPerObject(benchmark::State& state) {
-  state.counters["per_object"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["per_object"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace benchsupport

@@ -45,7 +45,7 @@ inline const std::vector<std::string>& ShippedScenes() {
 // The game on a 640 x 1136 headless screen with its save data in a fresh
 // temporary folder; null (after printing why) if it cannot start.
 inline engine::Engine* GameEngine() {
-  static std::unique_ptr<engine::Engine> engine = [] () -> std::unique_ptr<engine::Engine> {
+  static std::unique_ptr<engine::Engine> engine = []() -> std::unique_ptr<engine::Engine> {
     engine::RegisterEngineTypes();
     lockwise::RegisterGameTypes();
     engine::RegisterDataAssetLoaders();
@@ -78,8 +78,7 @@ inline engine::Engine* GameEngine() {
 // Loads `scene` into the started game and runs `settle` frames so that
 // start-up tweens and first-frame work are behind; null with the benchmark
 // skipped on failure.
-inline engine::Engine* LoadScene(benchmark::State& state, const std::string& scene,
-                                 int settle = 10) {
+inline engine::Engine* LoadScene(benchmark::State& state, const std::string& scene, int settle = 10) {
   engine::Engine* e = GameEngine();
   if (!e) {
     state.SkipWithError("the game did not start");

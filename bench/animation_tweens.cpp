@@ -40,8 +40,9 @@ void BM_AdvanceTweens(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) engine::TweenSystem::Advance(1.0f / 60, 1.0f / 60);
   const long long before = benchsupport::g_allocations.load();
   for (auto _ : state) engine::TweenSystem::Advance(1.0f / 60, 1.0f / 60);
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(benchsupport::g_allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(benchsupport::g_allocations.load() - before) /
+                         static_cast<double>(state.iterations()));
   state.counters["tweens"] = static_cast<double>(engine::Tweens::ActiveCount());
   engine::Tweens::KillAll();
   engine::World::Get().Reset();
@@ -85,8 +86,9 @@ void BM_AdvanceAnimators(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) engine::Animator::AdvanceAll(1.0f / 60, 1.0f / 60);
   const long long before = benchsupport::g_allocations.load();
   for (auto _ : state) engine::Animator::AdvanceAll(1.0f / 60, 1.0f / 60);
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(benchsupport::g_allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(benchsupport::g_allocations.load() - before) /
+                         static_cast<double>(state.iterations()));
   engine::World::Get().Reset();
 }
 BENCHMARK(BM_AdvanceAnimators)->Arg(0)->Arg(1)->ArgName("events");

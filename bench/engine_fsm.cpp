@@ -33,7 +33,9 @@ json Machine(int i, int count) {
           {"variables",
            {{{"name", "n"}, {"type", "int"}, {"value", i}},
             {{"name", "s"}, {"type", "float"}, {"value", 1.0}},
-            {{"name", "next"}, {"type", "gameObject"}, {"value", {{"ref", "o" + std::to_string((i + 1) % count)}}}}}},
+            {{"name", "next"},
+             {"type", "gameObject"},
+             {"value", {{"ref", "o" + std::to_string((i + 1) % count)}}}}}},
           {"globalTransitions", {{"DONE", "Run"}}},
           {"states",
            {{{"name", "Run"},
@@ -48,7 +50,8 @@ json Machine(int i, int count) {
              {"actions",
               {{{"type", "SendEvent"},
                 {"sendEvent", "TOGGLE"},
-                {"eventTarget", {{"target", "gameObjectFsm"}, {"gameObject", {{"var", "next"}}}, {"fsmName", "M"}}}}}}}}}};
+                {"eventTarget",
+                 {{"target", "gameObjectFsm"}, {"gameObject", {{"var", "next"}}}, {"fsmName", "M"}}}}}}}}}};
 }
 ENGINE_GCC_IGNORE_END
 // GCC 12 false positive on inlined "..." + std::string, PR 105329.
@@ -69,7 +72,8 @@ std::vector<engine::Fsm*> Place(const json& doc) {
   auto roots = engine::ObjectBuilder::BuildAll(doc, "bench.scene.json");
   if (!roots.ok()) throw std::runtime_error(roots.message());
   std::vector<engine::Fsm*> machines;
-  for (auto& r : *roots) machines.push_back(engine::World::Get().AddRoot(std::move(r))->GetComponent<engine::Fsm>());
+  for (auto& r : *roots)
+    machines.push_back(engine::World::Get().AddRoot(std::move(r))->GetComponent<engine::Fsm>());
   return machines;
 }
 

@@ -90,7 +90,8 @@ void BM_InstantiateAndDestroyPrefabOf50(benchmark::State& state) {
                         {"components", {{{"type", "Idle"}, {"link", {{"ref", "root"}}}}}}});
   ENGINE_GCC_IGNORE_END
   nlohmann::json doc = {
-      {"objects", {{{"id", "root"}, {"name", "Prefab"}, {"components", {{{"type", "Idle"}}}}, {"children", children}}}}};
+      {"objects",
+       {{{"id", "root"}, {"name", "Prefab"}, {"components", {{{"type", "Idle"}}}}, {"children", children}}}}};
   auto roots = engine::ObjectBuilder::BuildAll(doc, "bench.prefab.json");
   const engine::GameObject& tpl = *(*roots)[0];
   for (auto _ : state) {

@@ -225,8 +225,8 @@ void BM_Draw500Images(benchmark::State& state) {
   Scene s = MakeScene();
   auto sprite = SmallSprite();
   for (int i = 0; i < 500; ++i) {
-    engine::GameObject* r = AddRect(s.canvas->gameObject(), {static_cast<float>(i % 25) * 25,
-                                                             static_cast<float>(i / 25) * 50, 24, 24});
+    engine::GameObject* r = AddRect(
+        s.canvas->gameObject(), {static_cast<float>(i % 25) * 25, static_cast<float>(i / 25) * 50, 24, 24});
     r->AddComponent<engine::Image>()->SetSprite(sprite);
   }
   engine::RenderDevice& device = s.eng->device();

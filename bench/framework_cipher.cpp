@@ -74,14 +74,19 @@ void Compare(benchmark::State& state, const std::vector<uint8_t>& input, Ours ou
 }
 
 void BM_XxteaVsC_Encrypt1MB(benchmark::State& state) {
-  Compare(state, Megabyte(), [](const std::vector<uint8_t>& in) { return TBEncrypt::Encrypt(in, kKey); },
-          xxtea_reference_encrypt);
+  Compare(
+      state, Megabyte(), [](const std::vector<uint8_t>& in) { return TBEncrypt::Encrypt(in, kKey); },
+      xxtea_reference_encrypt);
 }
 BENCHMARK(BM_XxteaVsC_Encrypt1MB)->Unit(benchmark::kMillisecond);
 
 void BM_XxteaVsC_Decrypt1MB(benchmark::State& state) {
-  Compare(state, TBEncrypt::Encrypt(Megabyte(), kKey),
-          [](const std::vector<uint8_t>& in) { return TBEncrypt::Decrypt(in, kKey).value_or(TBEncrypt::Bytes{}); }, xxtea_reference_decrypt);
+  Compare(
+      state, TBEncrypt::Encrypt(Megabyte(), kKey),
+      [](const std::vector<uint8_t>& in) {
+        return TBEncrypt::Decrypt(in, kKey).value_or(TBEncrypt::Bytes{});
+      },
+      xxtea_reference_decrypt);
 }
 BENCHMARK(BM_XxteaVsC_Decrypt1MB)->Unit(benchmark::kMillisecond);
 

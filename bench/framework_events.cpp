@@ -44,14 +44,14 @@ void BM_ExecuteEvent(benchmark::State& state) {
   Tamber::TBEventManager mgr;
   std::vector<Listener> listeners(static_cast<size_t>(n));
   for (Listener& l : listeners)
-    mgr.AddEvent("LevelWin", [&l](const std::string& t, const TBEventArgs& a) { l.On(t, a); }, &l);
+    mgr.AddEvent(
+        "LevelWin", [&l](const std::string& t, const TBEventArgs& a) { l.On(t, a); }, &l);
   const TBEventArgs args{std::any(3), std::any(std::string("s1"))};
   AllocationProbe probe;
   for (auto _ : state) mgr.ExecuteEvent("LevelWin", args);
   probe.Finish(state);
-  state.counters["ns/handler"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/handler"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   benchmark::DoNotOptimize(listeners.front().hits);
 }
 BENCHMARK(BM_ExecuteEvent)->Arg(1)->Arg(10)->Arg(100);
@@ -67,9 +67,8 @@ void BM_SigcEmit(benchmark::State& state) {
   AllocationProbe probe;
   for (auto _ : state) signal.emit(tag, args);
   probe.Finish(state);
-  state.counters["ns/handler"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/handler"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   benchmark::DoNotOptimize(listeners.front().hits);
 }
 BENCHMARK(BM_SigcEmit)->Arg(1)->Arg(10)->Arg(100);
@@ -91,7 +90,8 @@ void BM_EventsVsSigc(benchmark::State& state) {
   sigc::signal<void(const std::string&, const TBEventArgs&)> signal;
   std::vector<Listener> listeners(static_cast<size_t>(n));
   for (Listener& l : listeners) {
-    mgr.AddEvent("LevelWin", [&l](const std::string& t, const TBEventArgs& a) { l.On(t, a); }, &l);
+    mgr.AddEvent(
+        "LevelWin", [&l](const std::string& t, const TBEventArgs& a) { l.On(t, a); }, &l);
     signal.connect(sigc::mem_fun(l, &Listener::On));
   }
   const std::string tag = "LevelWin";

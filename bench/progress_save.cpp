@@ -5,7 +5,6 @@
 // temporary folder, on the same kind of disk as a real data folder.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -36,8 +35,8 @@ std::string LevelTable() {
   std::string t = "[";
   for (int i = 0; i < kLevels; ++i) {
     if (i) t += ",";
-    t += R"({"ID": "s)" + std::to_string(i + 1) + R"(", "Order": )" + std::to_string(i) +
-         R"(, "NextID": ")" + (i + 1 < kLevels ? "s" + std::to_string(i + 2) : "") + "\"}";
+    t += R"({"ID": "s)" + std::to_string(i + 1) + R"(", "Order": )" + std::to_string(i) + R"(, "NextID": ")" +
+         (i + 1 < kLevels ? "s" + std::to_string(i + 2) : "") + "\"}";
   }
   return t + "]";
 }

@@ -3,9 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/log/GccWarnings.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
@@ -39,9 +38,8 @@ std::string Levels() {
     const std::string id = "s" + std::to_string(i + 1);
     // Order runs against the key order so the sort has work to do.
     t += R"({"ID": ")" + id + R"(", "Path": "Level)" + std::to_string(i + 1) + R"(", "Order": )" +
-         std::to_string(kRecords - i) + R"(, "AnswerID": )" + std::to_string(i + 1) +
-         R"(, "NextID": "s)" + std::to_string(i + 2) + R"(", "LockType": 0, "Img": "LevelImg/)" + id +
-         "\"}";
+         std::to_string(kRecords - i) + R"(, "AnswerID": )" + std::to_string(i + 1) + R"(, "NextID": "s)" +
+         std::to_string(i + 2) + R"(", "LockType": 0, "Img": "LevelImg/)" + id + "\"}";
   }
   return t + "]";
 }
@@ -59,7 +57,9 @@ void InitTable(benchmark::State& state, const std::string& text) {
   state.counters["text_MB"] = double(text.size()) / (1 << 20);
 }
 
-void BM_InitBagItemTable10k(benchmark::State& state) { InitTable<lockwise::BagItemVoCfgMgr>(state, BagItems()); }
+void BM_InitBagItemTable10k(benchmark::State& state) {
+  InitTable<lockwise::BagItemVoCfgMgr>(state, BagItems());
+}
 BENCHMARK(BM_InitBagItemTable10k)->Unit(benchmark::kMillisecond);
 
 void BM_InitLevelTable10k(benchmark::State& state) { InitTable<lockwise::LevelVoCfgMgr>(state, Levels()); }

@@ -19,9 +19,7 @@ namespace {
 
 using Command = engine::RenderDevice::DrawCommand;
 
-const char* SceneOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? "FsmRoom" : "AnimDemo";
-}
+const char* SceneOf(const benchmark::State& state) { return state.range(0) == 0 ? "FsmRoom" : "AnimDemo"; }
 
 void BM_DrawnFrame(benchmark::State& state) {
   engine::Engine* e = benchsupport::LoadScene(state, SceneOf(state));
@@ -45,20 +43,24 @@ bool Replay(engine::RenderDevice& device, const std::vector<Command>& commands) 
   bool ok = true;
   for (const Command& c : commands) {
     switch (c.kind) {
-      case Command::Kind::Clear: device.Clear(c.color); break;
-      case Command::Kind::Clip: device.SetClip(c.clip); break;
+      case Command::Kind::Clear:
+        device.Clear(c.color);
+        break;
+      case Command::Kind::Clip:
+        device.SetClip(c.clip);
+        break;
       case Command::Kind::Triangles:
         ok = device.DrawTriangles(c.texture, c.vertices, c.indices, c.blend) && ok;
         break;
-      case Command::Kind::Target: return false;  // render targets are not replayed
+      case Command::Kind::Target:
+        return false;  // render targets are not replayed
     }
   }
   return ok;
 }
 
 double Milliseconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
-      .count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
 void BM_SoftVsSdl(benchmark::State& state) {

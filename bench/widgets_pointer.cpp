@@ -59,7 +59,8 @@ Fixture MakeFixture(Counter& counter) {
   cam->transform()->SetPosition({0, 0, -10});
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(kH / 200.0f);
-  cam->AddComponent<Tamber::TB2DRaycaster>()->SetMaxRayIntersections(Tamber::TB2DRaycaster::kMaxRayIntersections);
+  cam->AddComponent<Tamber::TB2DRaycaster>()->SetMaxRayIntersections(
+      Tamber::TB2DRaycaster::kMaxRayIntersections);
   f.module = engine::GameObject::Create("TBDirectorGo")->AddComponent<Tamber::TBInputModule>();
 
   engine::GameObject* ui = engine::GameObject::CreateUI("Canvas");

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/ResourceLoaders.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/events/EventTypes.h"
@@ -13,7 +14,6 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ResourceLoaders.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -23,8 +23,7 @@ namespace {
 
 // A layer the project does not declare draws in "Default": legal, but never what was meant.
 Status CheckSortingLayer(const std::string& name, LoadContext& ctx) {
-  if (!SortingLayers::Has(name))
-    ctx.Warn("unknown sorting layer \"" + name + "\" (drawn in \"Default\")");
+  if (!SortingLayers::Has(name)) ctx.Warn("unknown sorting layer \"" + name + "\" (drawn in \"Default\")");
   return Status::Ok();
 }
 

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/backend/Texture.h"
 #include "engine/render/SpriteSettings.h"
+#include "engine/render/backend/Texture.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -56,7 +56,8 @@ Status ReadVector(const Json& j, AnimCurve& curve, AnimKey& key, LoadContext& ct
 Status ReadValue(const Json& j, AnimCurve& curve, AnimKey& key, LoadContext& ctx) {
   switch (curve.property) {
     case AnimProperty::Position:
-    case AnimProperty::Scale: return ReadVector(j, curve, key, ctx);
+    case AnimProperty::Scale:
+      return ReadVector(j, curve, key, ctx);
     case AnimProperty::Color: {
       Color c;
       ENGINE_TRY(codec::LoadColor(c, j, ctx));
@@ -77,16 +78,20 @@ Status ReadValue(const Json& j, AnimCurve& curve, AnimKey& key, LoadContext& ctx
       curve.sprites.push_back(std::move(sprite));
       return Status::Ok();
     }
-    default: return codec::LoadFloat(key.value[0], j, ctx);
+    default:
+      return codec::LoadFloat(key.value[0], j, ctx);
   }
 }
 
 int ComponentsOf(AnimProperty p) {
   switch (p) {
     case AnimProperty::Position:
-    case AnimProperty::Scale: return 2;
-    case AnimProperty::Color: return 4;
-    default: return 1;
+    case AnimProperty::Scale:
+      return 2;
+    case AnimProperty::Color:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -133,16 +138,20 @@ Status CheckEvent(void* object, LoadContext& ctx) {
 // Registered on first use, so a parse works before the engine's types are.
 const TypeInfo& ClipFileType() {
   if (const TypeInfo* t = TypeRegistry::Get().Find(typeid(ClipFile))) return *t;
-  RegisterEnum<AnimProperty>(
-      "AnimProperty", {{"position", AnimProperty::Position}, {"position.x", AnimProperty::PositionX},
-                       {"position.y", AnimProperty::PositionY}, {"scale", AnimProperty::Scale},
-                       {"scale.x", AnimProperty::ScaleX}, {"scale.y", AnimProperty::ScaleY},
-                       {"rotation", AnimProperty::Rotation}, {"color", AnimProperty::Color},
-                       {"alpha", AnimProperty::Alpha}, {"active", AnimProperty::Active},
-                       {"sprite", AnimProperty::Sprite}});
-  RegisterEnum<AnimInterp>("AnimInterp", {{"linear", AnimInterp::Linear},
-                                          {"step", AnimInterp::Step},
-                                          {"smooth", AnimInterp::Smooth}});
+  RegisterEnum<AnimProperty>("AnimProperty", {{"position", AnimProperty::Position},
+                                              {"position.x", AnimProperty::PositionX},
+                                              {"position.y", AnimProperty::PositionY},
+                                              {"scale", AnimProperty::Scale},
+                                              {"scale.x", AnimProperty::ScaleX},
+                                              {"scale.y", AnimProperty::ScaleY},
+                                              {"rotation", AnimProperty::Rotation},
+                                              {"color", AnimProperty::Color},
+                                              {"alpha", AnimProperty::Alpha},
+                                              {"active", AnimProperty::Active},
+                                              {"sprite", AnimProperty::Sprite}});
+  RegisterEnum<AnimInterp>(
+      "AnimInterp",
+      {{"linear", AnimInterp::Linear}, {"step", AnimInterp::Step}, {"smooth", AnimInterp::Smooth}});
   RegisterRecord<CurveFile>("AnimCurve")
       .Field("path", &AnimCurve::path)
       .Field("property", &AnimCurve::property)

@@ -44,7 +44,17 @@ namespace engine {
 class Sprite;
 
 enum class AnimProperty : unsigned char {
-  Position, PositionX, PositionY, Scale, ScaleX, ScaleY, Rotation, Color, Alpha, Active, Sprite
+  Position,
+  PositionX,
+  PositionY,
+  Scale,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  Color,
+  Alpha,
+  Active,
+  Sprite
 };
 enum class AnimInterp : unsigned char { Linear, Step, Smooth };
 
@@ -57,8 +67,8 @@ struct AnimCurve {
   std::string path;
   AnimProperty property = AnimProperty::Position;
   AnimInterp interp = AnimInterp::Linear;
-  int components = 1;  // values per key that are set (position/scale: 2 or 3)
-  std::vector<AnimKey> keys;                      // sorted by time
+  int components = 1;                            // values per key that are set (position/scale: 2 or 3)
+  std::vector<AnimKey> keys;                     // sorted by time
   std::vector<std::shared_ptr<Sprite>> sprites;  // per key, for "sprite"
 
   // Index of the last key at or before t (0 before the first key).

@@ -53,7 +53,9 @@ void Animator::EnsureLayers() {
   for (size_t i = 0; i < defs.size(); ++i) Enter(i, defs[i].IndexOf(defs[i].defaultState), 0);
 }
 
-int Animator::layerCount() const { return m_controller ? static_cast<int>(m_controller->layers().size()) : 0; }
+int Animator::layerCount() const {
+  return m_controller ? static_cast<int>(m_controller->layers().size()) : 0;
+}
 
 bool Animator::HasState(int layer, std::string_view state) const {
   if (!m_controller || layer < 0 || layer >= layerCount()) return false;
@@ -79,14 +81,18 @@ void Animator::Enter(size_t layerIndex, int state, float time) {
     }
     if (go) {
       switch (curve.property) {
-        case AnimProperty::Active: b.target = Ref<Object>(go); break;
+        case AnimProperty::Active:
+          b.target = Ref<Object>(go);
+          break;
         case AnimProperty::Color:
         case AnimProperty::Alpha:
         case AnimProperty::Sprite:
           b.graphic = GraphicTargets::Find(*go);
           b.target = Ref<Object>(b.graphic.component);
           break;
-        default: b.target = Ref<Object>(go->transform()); break;
+        default:
+          b.target = Ref<Object>(go->transform());
+          break;
       }
     }
     layer.bindings.push_back(b);  // unbound curves stay, with a null target
@@ -189,8 +195,10 @@ void Animator::ApplyPose(size_t li) {
         const Vec3 cur = pos ? tr->localPosition() : tr->localScale();
         v[0] = cur.x, v[1] = cur.y, v[2] = cur.z;
         c.Sample(t, v);
-        if (pos) tr->SetLocalPosition({v[0], v[1], v[2]});
-        else tr->SetLocalScale({v[0], v[1], v[2]});
+        if (pos)
+          tr->SetLocalPosition({v[0], v[1], v[2]});
+        else
+          tr->SetLocalScale({v[0], v[1], v[2]});
         break;
       }
       case AnimProperty::PositionX:
@@ -203,8 +211,10 @@ void Animator::ApplyPose(size_t li) {
         Vec3 cur = pos ? tr->localPosition() : tr->localScale();
         c.Sample(t, v);
         (x ? cur.x : cur.y) = v[0];
-        if (pos) tr->SetLocalPosition(cur);
-        else tr->SetLocalScale(cur);
+        if (pos)
+          tr->SetLocalPosition(cur);
+        else
+          tr->SetLocalScale(cur);
         break;
       }
       case AnimProperty::Rotation: {

@@ -27,13 +27,13 @@ struct AnimEvent;
 struct AnimatorLayer;
 
 struct AnimatorStateInfo {
-  bool valid = false;               // false: no such layer or no state
-  std::string_view name;            // the state's name (valid while the controller lives)
+  bool valid = false;     // false: no such layer or no state
+  std::string_view name;  // the state's name (valid while the controller lives)
   const AnimationClip* clip = nullptr;
   bool loop = false;
-  float length = 0;                 // seconds
-  float time = 0;                   // seconds since the state started
-  float normalizedTime = 0;         // time / length; past 1 for loops
+  float length = 0;          // seconds
+  float time = 0;            // seconds since the state started
+  float normalizedTime = 0;  // time / length; past 1 for loops
 };
 
 class Animator : public Component {

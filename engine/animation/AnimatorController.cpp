@@ -59,9 +59,8 @@ const TypeInfo& ControllerFileType() {
       .Field("states", &AnimatorLayer::states)
       .info()
       .afterLoad = CheckLayer;
-  TypeInfo& file = RegisterRecord<ControllerFile>("AnimatorController")
-                       .Field("layers", &ControllerFile::layers)
-                       .info();
+  TypeInfo& file =
+      RegisterRecord<ControllerFile>("AnimatorController").Field("layers", &ControllerFile::layers).info();
   file.afterLoad = CheckController;
   return file;
 }
@@ -80,8 +79,8 @@ int AnimatorLayer::IndexOf(std::string_view state) const {
 }
 
 Result<std::shared_ptr<AnimatorController>> AnimatorController::Parse(std::string_view text,
-                                                                       std::string_view file,
-                                                                       std::string_view path) {
+                                                                      std::string_view file,
+                                                                      std::string_view path) {
   Result<Json> parsed = ParseJson(text, file);
   if (!parsed) return parsed.status();
   LoadContext ctx{std::string(file)};

@@ -46,7 +46,7 @@ class GraphicTargets {
     a.cast = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
     a.getColor = [](void* p) { return static_cast<T*>(p)->color(); };
     a.setColor = [](void* p, Color c) { static_cast<T*>(p)->SetColor(c); };
-    if constexpr (requires(T& t, std::shared_ptr<Sprite> s) { t.SetSprite(s); })
+    if constexpr (requires(T & t, std::shared_ptr<Sprite> s) { t.SetSprite(s); })
       a.setSprite = [](void* p, const std::shared_ptr<Sprite>& s) { static_cast<T*>(p)->SetSprite(s); };
     Add(a);
   }

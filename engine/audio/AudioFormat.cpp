@@ -9,9 +9,7 @@ uint32_t U16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t U32(const uint8_t* p) { return U16(p) | U16(p + 2) << 16; }
 uint64_t U64(const uint8_t* p) { return uint64_t(U32(p)) | uint64_t(U32(p + 4)) << 32; }
 
-Status Bad(const std::string& file, const std::string& why) {
-  return Status::Error(file + ": " + why);
-}
+Status Bad(const std::string& file, const std::string& why) { return Status::Error(file + ": " + why); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ class AudioSource : public Component {
   bool loop() const { return m_loop; }
   void SetLoop(bool loop) { m_loop = loop; }  // takes effect at the next Play
   float volume() const { return m_volume; }
-  void SetVolume(float volume);               // clamped to 0..1, applies at once
+  void SetVolume(float volume);  // clamped to 0..1, applies at once
   bool playOnAwake() const { return m_playOnAwake; }
   void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 

@@ -27,13 +27,11 @@ Result<std::shared_ptr<Asset>> LoadDataAsset(const TypeInfo& type, std::string_v
 void RegisterDataAssetLoaders() {
   for (const TypeInfo* type : TypeRegistry::Get().All(TypeKind::DataAsset)) {
     if (!type->createObject) continue;
-    Resources::RegisterLoader(type->type, [type](std::string_view path)
-                                              -> Result<std::shared_ptr<Asset>> {
+    Resources::RegisterLoader(type->type, [type](std::string_view path) -> Result<std::shared_ptr<Asset>> {
       static constexpr std::string_view kExt[] = {".json"};
       Result<std::string> text = Resources::ReadText(path, kExt);
       if (!text.ok()) return text.status();
-      Result<std::shared_ptr<Asset>> asset =
-          LoadDataAsset(*type, *text, std::string(path) + ".json");
+      Result<std::shared_ptr<Asset>> asset = LoadDataAsset(*type, *text, std::string(path) + ".json");
       if (asset.ok()) (*asset)->SetPath(std::string(path));
       return asset;
     });

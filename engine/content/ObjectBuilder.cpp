@@ -1,7 +1,6 @@
 #include "engine/content/ObjectBuilder.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Prefabs.h"
@@ -16,9 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kObjectKeys[] = {"id",    "name",     "tag",        "active",
-                                            "layer", "position", "rotation",   "scale",
-                                            "rect",  "components", "children", "hidden"};
+constexpr std::string_view kObjectKeys[] = {"id",       "name",  "tag",  "active",     "layer",    "position",
+                                            "rotation", "scale", "rect", "components", "children", "hidden"};
 constexpr std::string_view kPrefabKeys[] = {"prefab", "set"};
 
 // Deeper trees are refused: every walk over a tree recurses once per level.
@@ -48,8 +46,8 @@ class Builder {
   Result<std::unique_ptr<GameObject>> Build(const Json& j, int depth = 0) {
     if (depth >= kMaxDepth) return NestingError();
     if (!j.is_object()) return m_ctx.Fail("an object entry must be a JSON object");
-    m_ctx.objectName = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
-                                                                   : std::string("?");
+    m_ctx.objectName =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : std::string("?");
     m_ctx.fieldName.clear();
     const bool isPrefab = j.contains("prefab");
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -181,12 +179,18 @@ class Builder {
       m_ctx.fieldName = "rect." + it.key();
       ENGINE_TRY(codec::LoadVec2(v, it.value(), m_ctx));
       const std::string& k = it.key();
-      if (k == "anchorMin") rt.SetAnchorMin(v);
-      else if (k == "anchorMax") rt.SetAnchorMax(v);
-      else if (k == "pivot") rt.SetPivot(v);
-      else if (k == "anchoredPosition") rt.SetAnchoredPosition(v);
-      else if (k == "sizeDelta" || k == "size") rt.SetSizeDelta(v);
-      else return m_ctx.Fail("unknown rect key");
+      if (k == "anchorMin")
+        rt.SetAnchorMin(v);
+      else if (k == "anchorMax")
+        rt.SetAnchorMax(v);
+      else if (k == "pivot")
+        rt.SetPivot(v);
+      else if (k == "anchoredPosition")
+        rt.SetAnchoredPosition(v);
+      else if (k == "sizeDelta" || k == "size")
+        rt.SetSizeDelta(v);
+      else
+        return m_ctx.Fail("unknown rect key");
     }
     return Status::Ok();
   }
@@ -253,8 +257,7 @@ Result<std::vector<std::unique_ptr<GameObject>>> ObjectBuilder::BuildAll(const J
   auto objects = doc.find("objects");
   if (objects == doc.end() || !objects->is_array()) return ctx.Fail("missing \"objects\" array");
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects" && it.key() != "comment")
-      return ctx.Fail("unknown key \"" + it.key() + "\"");
+    if (it.key() != "objects" && it.key() != "comment") return ctx.Fail("unknown key \"" + it.key() + "\"");
   std::vector<std::unique_ptr<GameObject>> roots;
   roots.reserve(objects->size());
   Builder builder(ctx);

@@ -9,10 +9,9 @@
 // Nothing is placed in a scene and no hook runs; the caller places the roots.
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Status.h"
 
@@ -25,7 +24,7 @@ class ObjectBuilder {
  public:
   // Builds every entry of doc["objects"]; references are resolved at the end.
   static Result<std::vector<std::unique_ptr<GameObject>>> BuildAll(const nlohmann::json& doc,
-                                                                    const std::string& file);
+                                                                   const std::string& file);
 };
 
 }  // namespace engine

@@ -4,9 +4,8 @@
 // written out as the objects they made; keys and fields at their default
 // value are left out. Load, save and load again gives the same objects.
 
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace engine {
 

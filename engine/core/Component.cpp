@@ -1,8 +1,8 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/HostedWork.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -10,9 +10,7 @@ Component::Component() = default;
 
 Component::~Component() { delete m_hostedWork; }
 
-Transform* Component::transform() const {
-  return m_gameObject ? m_gameObject->transform() : nullptr;
-}
+Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
 
 const std::string& Component::tag() const {
   static const std::string kNone;

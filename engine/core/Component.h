@@ -27,7 +27,8 @@ class Component : public Object {
   // Update order: lower values run first; equal values run in creation order.
   int executionOrder() const { return m_executionOrder; }
 
-  template <class T> T* GetComponent() const;
+  template <class T>
+  T* GetComponent() const;
 
   // Work this component hosts (its routines); null until installed. The
   // component owns it; installing replaces and deletes the one there was.

@@ -56,7 +56,8 @@ class GameObject final : public Object {
   // Finds a descendant by a slash-separated path of child names ("Panel/Title").
   GameObject* FindChild(std::string_view path) const;
 
-  template <class T, class... Args> T* AddComponent(Args&&... args) {
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     AttachComponent(std::move(c));
@@ -65,31 +66,36 @@ class GameObject final : public Object {
   // Adds an already constructed component (used by the content loader).
   Component* AttachComponent(std::unique_ptr<Component> component);
 
-  template <class T> T* GetComponent() const {
+  template <class T>
+  T* GetComponent() const {
     for (const auto& c : m_components)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponents() const {
+  template <class T>
+  std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
-  template <class T> T* GetComponentInParent() const {
+  template <class T>
+  T* GetComponentInParent() const {
     for (const GameObject* g = this; g; g = g->m_parent)
       if (g->m_activeInHierarchy || g == this)
         if (T* t = g->GetComponent<T>()) return t;
     return nullptr;
   }
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !m_activeInHierarchy) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (const auto& child : m_children)
       if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
@@ -103,7 +109,8 @@ class GameObject final : public Object {
 
   explicit GameObject(std::string name, bool ui);
 
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy) return;
     for (const auto& c : m_components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -123,7 +130,8 @@ class GameObject final : public Object {
   bool m_activeInHierarchy = false;
 };
 
-template <class T> T* Component::GetComponent() const {
+template <class T>
+T* Component::GetComponent() const {
   return m_gameObject ? m_gameObject->template GetComponent<T>() : nullptr;
 }
 

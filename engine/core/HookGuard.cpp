@@ -67,8 +67,7 @@ void ReportHookException(const HookSite& site) noexcept {
     if (!hook.empty() && !site.hook.empty()) hook += ".";
     hook += site.hook;
     if (!site.label.empty()) hook += " '" + std::string(site.label) + "'";
-    const std::string message =
-        where + ": " + hook + ": exception: " + WhatOf(std::current_exception());
+    const std::string message = where + ": " + hook + ": exception: " + WhatOf(std::current_exception());
     log::Error(message);
   } catch (...) {
     log::Error("an exception in a hook (its report failed too)");

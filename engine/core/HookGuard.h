@@ -17,10 +17,10 @@ namespace engine {
 class Object;
 
 struct HookSite {
-  const Object* who = nullptr;          // the component (or object) called; may be null
-  std::string_view hook;                // "Update", "OnPointerClick", ...
+  const Object* who = nullptr;           // the component (or object) called; may be null
+  std::string_view hook;                 // "Update", "OnPointerClick", ...
   const std::type_info* part = nullptr;  // the piece of `who` that ran (an action type)
-  std::string_view label = {};          // a name that tells calls apart (a routine's)
+  std::string_view label = {};           // a name that tells calls apart (a routine's)
 };
 
 // The name content knows an object's type by ("Fsm"), or null. The

@@ -15,8 +15,8 @@ Vec2 RectTransform::size() const {
 
 void RectTransform::SetSize(Vec2 s) {
   const Rect pr = parentRect();
-  Set(m_sizeDelta, {s.x - (m_anchorMax.x - m_anchorMin.x) * pr.width,
-                    s.y - (m_anchorMax.y - m_anchorMin.y) * pr.height});
+  Set(m_sizeDelta,
+      {s.x - (m_anchorMax.x - m_anchorMin.x) * pr.width, s.y - (m_anchorMax.y - m_anchorMin.y) * pr.height});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
@@ -53,8 +53,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
 }
 
 Vec2 RectTransform::offsetMin() const {
-  return {m_anchoredPosition.x - m_sizeDelta.x * m_pivot.x,
-          m_anchoredPosition.y - m_sizeDelta.y * m_pivot.y};
+  return {m_anchoredPosition.x - m_sizeDelta.x * m_pivot.x, m_anchoredPosition.y - m_sizeDelta.y * m_pivot.y};
 }
 
 Vec2 RectTransform::offsetMax() const {

@@ -36,7 +36,10 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
   friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-  void Reset() { m_slot = 0; m_generation = 0; }
+  void Reset() {
+    m_slot = 0;
+    m_generation = 0;
+  }
 
  private:
   uint32_t m_slot = 0;

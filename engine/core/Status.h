@@ -21,9 +21,7 @@ class [[nodiscard]] Status {
     return m_error ? *m_error : kEmpty;
   }
   // Adds context in front: "scene.json: object 'Door': " + message.
-  Status Within(const std::string& context) const {
-    return ok() ? *this : Error(context + ": " + *m_error);
-  }
+  Status Within(const std::string& context) const { return ok() ? *this : Error(context + ": " + *m_error); }
 
  private:
   explicit Status(std::string message) : m_error(std::move(message)) {}
@@ -52,8 +50,8 @@ class [[nodiscard]] Result {
 }  // namespace engine
 
 // Returns early from the enclosing function when a Status is not ok.
-#define ENGINE_TRY(expr)                    \
-  do {                                      \
-    ::engine::Status engine_try_s = (expr); \
+#define ENGINE_TRY(expr)                         \
+  do {                                           \
+    ::engine::Status engine_try_s = (expr);      \
     if (!engine_try_s.ok()) return engine_try_s; \
   } while (0)

@@ -25,9 +25,7 @@ Transform* Transform::parent() const {
 
 size_t Transform::childCount() const { return gameObject()->childCount(); }
 
-Transform* Transform::GetChild(size_t index) const {
-  return gameObject()->GetChild(index)->transform();
-}
+Transform* Transform::GetChild(size_t index) const { return gameObject()->GetChild(index)->transform(); }
 
 Transform* Transform::Find(std::string_view path) const {
   GameObject* g = gameObject()->FindChild(path);
@@ -56,8 +54,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   Owned* from = SiblingList(go);
   ENGINE_ASSERT(from, "SetParent on an object that is not placed yet");
-  auto it = std::find_if(from->begin(), from->end(),
-                         [&](const auto& p) { return p.get() == &go; });
+  auto it = std::find_if(from->begin(), from->end(), [&](const auto& p) { return p.get() == &go; });
   ENGINE_ASSERT(it != from->end(), "the object is not among its parent's children");
   std::unique_ptr<GameObject> self = std::move(*it);
   from->erase(it);

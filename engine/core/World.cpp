@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
+#include "engine/core/HostedWork.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/core/HostedWork.h"
 #include "engine/log/Assert.h"
 #include "engine/state/StateReset.h"
 
@@ -14,8 +14,7 @@ namespace engine {
 namespace {
 
 bool UpdateBefore(const Component* a, const Component* b) {
-  if (a->executionOrder() != b->executionOrder())
-    return a->executionOrder() < b->executionOrder();
+  if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
   return a->creationIndex() < b->creationIndex();
 }
 
@@ -159,10 +158,9 @@ void World::Activate(Component& c) {
   if (m_walking) {
     m_toAdd.emplace_back(&c);
   } else {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), &c,
-                               [](const Component* a, const Component* b) {
-                                 return a && UpdateBefore(a, b);
-                               });
+    auto it = std::lower_bound(m_live.begin(), m_live.end(), &c, [](const Component* a, const Component* b) {
+      return a && UpdateBefore(a, b);
+    });
     m_live.insert(it, &c);
   }
   GuardHook({&c, "OnEnable"}, [&] { c.OnEnable(); });
@@ -332,8 +330,7 @@ void World::DestroyNow(GameObject& go) {
   else if (go.m_scene)
     owner = &go.m_scene->m_roots;
   if (!owner) return;
-  auto it = std::find_if(owner->begin(), owner->end(),
-                         [&](const auto& p) { return p.get() == &go; });
+  auto it = std::find_if(owner->begin(), owner->end(), [&](const auto& p) { return p.get() == &go; });
   if (it == owner->end()) return;
   std::unique_ptr<GameObject> doomed = std::move(*it);
   owner->erase(it);

@@ -62,7 +62,8 @@ class World {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-  template <class T> T* FindObjectOfType() const {
+  template <class T>
+  T* FindObjectOfType() const {
     T* found = nullptr;
     ForEachActive([&](GameObject& go) {
       if (!found) found = go.template GetComponent<T>();
@@ -100,7 +101,7 @@ class World {
   std::vector<std::pair<int, SceneChangedListener>> m_sceneListeners;
   int m_nextListenerId = 1;
 
-  std::vector<Component*> m_live;      // enabled and active, sorted by order
+  std::vector<Component*> m_live;         // enabled and active, sorted by order
   std::vector<Ref<Component>> m_toAdd;    // enabled during a walk
   std::vector<Ref<Component>> m_toStart;  // awaiting Start
   std::vector<Ref<Component>> m_startBatch;

@@ -16,9 +16,7 @@ BaseInputModule::BaseInputModule() : m_defaultInput(std::make_unique<BaseInput>(
 
 BaseInputModule::~BaseInputModule() = default;
 
-BaseInput& BaseInputModule::input() const {
-  return m_inputOverride ? *m_inputOverride : *m_defaultInput;
-}
+BaseInput& BaseInputModule::input() const { return m_inputOverride ? *m_inputOverride : *m_defaultInput; }
 
 EventSystem* BaseInputModule::eventSystem() const {
   return gameObject() ? gameObject()->GetComponent<EventSystem>() : nullptr;

@@ -55,11 +55,11 @@ class PointerEventData : public BaseEventData {
   explicit PointerEventData(EventSystem* eventSystem = nullptr);
 
   int pointerId = -1;
-  Vec2 position;          // screen pixels, origin bottom left
-  Vec2 delta;             // movement since the last frame
-  Vec2 pressPosition;     // where the current press began
+  Vec2 position;       // screen pixels, origin bottom left
+  Vec2 delta;          // movement since the last frame
+  Vec2 pressPosition;  // where the current press began
   Vec2 scrollDelta;
-  float clickTime = 0;    // unscaled time of the last press
+  float clickTime = 0;  // unscaled time of the last press
   int clickCount = 0;
   InputButton button = InputButton::Left;
   bool eligibleForClick = false;

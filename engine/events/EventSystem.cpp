@@ -33,8 +33,7 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
-  if (std::find(Systems().begin(), Systems().end(), this) == Systems().end())
-    Systems().push_back(this);
+  if (std::find(Systems().begin(), Systems().end(), this) == Systems().end()) Systems().push_back(this);
   UpdateModules();
 }
 
@@ -128,8 +127,7 @@ bool EventSystem::RaycastBefore(const RaycastResult& a, const RaycastResult& b) 
   }
   if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  if (a.depth != b.depth && ma && mb && ma->rootRaycaster() == mb->rootRaycaster())
-    return a.depth > b.depth;
+  if (a.depth != b.depth && ma && mb && ma->rootRaycaster() == mb->rootRaycaster()) return a.depth > b.depth;
   if (a.distance != b.distance) return a.distance < b.distance;
   return a.index < b.index;
 }
@@ -160,9 +158,11 @@ bool EventSystem::Before(size_t ia, size_t ib, const std::vector<RaycastResult>&
   const ModuleKey& ma = m_moduleKeys[m_keyOf[ia]];
   const ModuleKey& mb = m_moduleKeys[m_keyOf[ib]];
   if (ma.module != mb.module) {
-    if (ma.hasCamera && mb.hasCamera && ma.cameraDepth != mb.cameraDepth) return ma.cameraDepth > mb.cameraDepth;
+    if (ma.hasCamera && mb.hasCamera && ma.cameraDepth != mb.cameraDepth)
+      return ma.cameraDepth > mb.cameraDepth;
     if (ma.sortOrderPriority != mb.sortOrderPriority) return ma.sortOrderPriority > mb.sortOrderPriority;
-    if (ma.renderOrderPriority != mb.renderOrderPriority) return ma.renderOrderPriority > mb.renderOrderPriority;
+    if (ma.renderOrderPriority != mb.renderOrderPriority)
+      return ma.renderOrderPriority > mb.renderOrderPriority;
   }
   if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -183,7 +183,8 @@ void EventSystem::SortResults(std::vector<RaycastResult>& v) {
     for (size_t lo = 0; lo < n; lo += 2 * width) {
       const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
       size_t i = lo, j = mid, k = lo;
-      while (i < mid && j < hi) m_orderBuffer[k++] = Before(m_order[j], m_order[i], v) ? m_order[j++] : m_order[i++];
+      while (i < mid && j < hi)
+        m_orderBuffer[k++] = Before(m_order[j], m_order[i], v) ? m_order[j++] : m_order[i++];
       while (i < mid) m_orderBuffer[k++] = m_order[i++];
       while (j < hi) m_orderBuffer[k++] = m_order[j++];
     }

@@ -91,7 +91,7 @@ class EventSystem : public Component {
   bool m_selecting = false;
   std::vector<RaycastResult> m_sortBuffer;
   std::vector<ModuleKey> m_moduleKeys;
-  std::vector<uint16_t> m_keyOf;   // result index -> module key
+  std::vector<uint16_t> m_keyOf;  // result index -> module key
   std::vector<uint32_t> m_order, m_orderBuffer;
 };
 

@@ -35,8 +35,7 @@ class ExecuteEvents {
     Scratch scratch;
     Collect(*target, &IsA<H>, scratch.list);
     for (const Ref<Component>& ref : scratch.list)
-      if (Component* c = ref.Get())
-        GuardHook({c, {}, &typeid(H)}, [&] { (dynamic_cast<H*>(c)->*fn)(data); });
+      if (Component* c = ref.Get()) GuardHook({c, {}, &typeid(H)}, [&] { (dynamic_cast<H*>(c)->*fn)(data); });
     return !scratch.list.empty();
   }
 

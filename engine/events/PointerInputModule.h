@@ -31,12 +31,10 @@ class PointerInputModule : public BaseInputModule {
     FramePressState buttonState = FramePressState::NotChanged;
     PointerEventData* buttonData = nullptr;
     bool PressedThisFrame() const {
-      return buttonState == FramePressState::Pressed ||
-             buttonState == FramePressState::PressedAndReleased;
+      return buttonState == FramePressState::Pressed || buttonState == FramePressState::PressedAndReleased;
     }
     bool ReleasedThisFrame() const {
-      return buttonState == FramePressState::Released ||
-             buttonState == FramePressState::PressedAndReleased;
+      return buttonState == FramePressState::Released || buttonState == FramePressState::PressedAndReleased;
     }
   };
 
@@ -74,8 +72,7 @@ class PointerInputModule : public BaseInputModule {
   FramePressState StateForMouseButton(int buttonId) const;
   static void CopyFromTo(const PointerEventData& from, PointerEventData& to);
 
-  static bool ShouldStartDrag(Vec2 pressPos, Vec2 currentPos, float threshold,
-                              bool useDragThreshold);
+  static bool ShouldStartDrag(Vec2 pressPos, Vec2 currentPos, float threshold, bool useDragThreshold);
   // Enter/exit for the object now under the pointer.
   virtual void ProcessMove(PointerEventData& data);
   // Begin drag once past the threshold, then drag.

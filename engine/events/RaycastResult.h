@@ -14,10 +14,10 @@ class GameObject;
 struct RaycastResult {
   Ref<GameObject> gameObject;
   Ref<BaseRaycaster> module;
-  float distance = 0;      // from the event camera, world units
-  float index = 0;         // position among the module's hits
-  int depth = 0;           // draw order inside a canvas (higher is on top)
-  int sortingLayer = 0;    // index in drawing order (SortingLayers::IndexOf)
+  float distance = 0;    // from the event camera, world units
+  float index = 0;       // position among the module's hits
+  int depth = 0;         // draw order inside a canvas (higher is on top)
+  int sortingLayer = 0;  // index in drawing order (SortingLayers::IndexOf)
   int sortingOrder = 0;
   Vec3 worldPosition;
   Vec3 worldNormal;

@@ -35,8 +35,7 @@ bool StandaloneInputModule::ShouldActivateModule() const {
   const BaseInput& in = input();
   if (m_ForceModuleActive) return true;
   if (in.GetButtonDown(m_SubmitButton) || in.GetButtonDown(m_CancelButton)) return true;
-  if (!NearlyZero(in.GetAxisRaw(m_HorizontalAxis)) || !NearlyZero(in.GetAxisRaw(m_VerticalAxis)))
-    return true;
+  if (!NearlyZero(in.GetAxisRaw(m_HorizontalAxis)) || !NearlyZero(in.GetAxisRaw(m_VerticalAxis))) return true;
   const Vec2 moved = m_MousePosition - m_LastMousePosition;
   if (moved.x * moved.x + moved.y * moved.y > 0) return true;
   if (in.GetMouseButtonDown(0)) return true;
@@ -212,8 +211,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
   const bool similar = Vec2::Dot(movement, m_LastMoveVector) > 0;
   const BaseInput& in = input();
   if (!in.GetButtonDown(m_HorizontalAxis) && !in.GetButtonDown(m_VerticalAxis)) {
-    const float wait = similar && m_ConsecutiveMoveCount == 1 ? m_RepeatDelay
-                                                               : 1.0f / m_InputActionsPerSecond;
+    const float wait =
+        similar && m_ConsecutiveMoveCount == 1 ? m_RepeatDelay : 1.0f / m_InputActionsPerSecond;
     if (now <= m_PrevActionTime + wait) return false;
   }
   AxisEventData& axis = GetAxisEventData(movement.x, movement.y, 0.6f);

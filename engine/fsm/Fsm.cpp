@@ -81,8 +81,8 @@ namespace {
 void WarnBinding(const Fsm& fsm, const FsmState& state, const FsmStateAction& action,
                  const detail::FsmBinding& b, const std::string& problem) {
   std::string where = b.where.empty() ? std::string() : " (" + b.where + ")";
-  log::Error(fsm.Describe() + ": state '" + state.name() + "': action " +
-                                        action.name() + ": " + problem + where);
+  log::Error(fsm.Describe() + ": state '" + state.name() + "': action " + action.name() + ": " + problem +
+             where);
 }
 
 }  // namespace
@@ -98,8 +98,7 @@ void Fsm::Prepare() {
     for (const auto& [event, target] : st.m_transitions) {
       const int t = StateIndex(target);
       if (t < 0) {
-        log::Error(Describe() + ": state '" + st.name() +
-                                              "': transition to unknown state '" + target + "'");
+        log::Error(Describe() + ": state '" + st.name() + "': transition to unknown state '" + target + "'");
         continue;
       }
       st.m_resolved.emplace_back(FsmEventId::Intern(event), t);
@@ -109,8 +108,7 @@ void Fsm::Prepare() {
   for (const auto& [event, target] : m_globalTransitions) {
     const int t = StateIndex(target);
     if (t < 0) {
-      log::Error(
-                    Describe() + ": global transition to unknown state '" + target + "'");
+      log::Error(Describe() + ": global transition to unknown state '" + target + "'");
       continue;
     }
     m_globalResolved.emplace_back(FsmEventId::Intern(event), t);
@@ -126,8 +124,7 @@ void Fsm::Prepare() {
                                              : m_variables.Find(b.param->variableName());
         if (!v) {
           WarnBinding(*this, *st, *action, b,
-                      std::string(b.param->IsGlobal() ? "unknown global variable '"
-                                                      : "unknown variable '") +
+                      std::string(b.param->IsGlobal() ? "unknown global variable '" : "unknown variable '") +
                           b.param->variableName() + "'");
         } else if (b.type && v->type() != *b.type) {
           WarnBinding(*this, *st, *action, b,
@@ -223,13 +220,11 @@ bool Fsm::SetStartState(std::string_view state) {
 bool Fsm::SwitchState(std::string_view state) {
   const int index = StateIndex(state);
   if (index < 0) {
-    log::Warn(
-                  Describe() + ": cannot switch to unknown state '" + std::string(state) + "'");
+    log::Warn(Describe() + ": cannot switch to unknown state '" + std::string(state) + "'");
     return false;
   }
   if (!m_started) {
-    log::Warn(Describe() + ": cannot switch to '" + std::string(state) +
-                                            "' before the machine started");
+    log::Warn(Describe() + ": cannot switch to '" + std::string(state) + "' before the machine started");
     return false;
   }
   QueueItem item;

@@ -198,8 +198,8 @@ class Fsm : public Component {
   bool m_prepared = false;
   bool m_started = false;
   bool m_finishedSent = false;
-  bool m_stopPending = false;     // disabled inside a pass: stop after it
-  bool m_awaitingRestart = false; // stopped on disable: start again on enable
+  bool m_stopPending = false;      // disabled inside a pass: stop after it
+  bool m_awaitingRestart = false;  // stopped on disable: start again on enable
 };
 
 template <class Fn>

@@ -21,9 +21,9 @@ namespace engine {
 
 namespace fsmcodec {
 
-#define ENGINE_FSM_CODEC_FUNCTIONS(P)                              \
-  Status Load(P& v, const Json& j, LoadContext& ctx);             \
-  Json Save(const P& v);                                          \
+#define ENGINE_FSM_CODEC_FUNCTIONS(P)                 \
+  Status Load(P& v, const Json& j, LoadContext& ctx); \
+  Json Save(const P& v);                              \
   void Copy(P& dst, const P& src, const CloneMap* map);
 
 ENGINE_FSM_CODEC_FUNCTIONS(FsmInt)
@@ -55,20 +55,65 @@ struct CodecOf {
 
 }  // namespace fsmcodec
 
-template <> struct Codec<FsmInt> : fsmcodec::CodecOf<FsmInt> { static constexpr const char* kind = "FsmInt"; };
-template <> struct Codec<FsmFloat> : fsmcodec::CodecOf<FsmFloat> { static constexpr const char* kind = "FsmFloat"; };
-template <> struct Codec<FsmBool> : fsmcodec::CodecOf<FsmBool> { static constexpr const char* kind = "FsmBool"; };
-template <> struct Codec<FsmString> : fsmcodec::CodecOf<FsmString> { static constexpr const char* kind = "FsmString"; };
-template <> struct Codec<FsmVector2> : fsmcodec::CodecOf<FsmVector2> { static constexpr const char* kind = "FsmVector2"; };
-template <> struct Codec<FsmVector3> : fsmcodec::CodecOf<FsmVector3> { static constexpr const char* kind = "FsmVector3"; };
-template <> struct Codec<FsmColor> : fsmcodec::CodecOf<FsmColor> { static constexpr const char* kind = "FsmColor"; };
-template <> struct Codec<FsmObject> : fsmcodec::CodecOf<FsmObject> { static constexpr const char* kind = "FsmObject"; };
-template <> struct Codec<FsmGameObject> : fsmcodec::CodecOf<FsmGameObject> { static constexpr const char* kind = "FsmGameObject"; };
-template <> struct Codec<FsmVar> : fsmcodec::CodecOf<FsmVar> { static constexpr const char* kind = "FsmVar"; };
-template <> struct Codec<FsmEvent> : fsmcodec::CodecOf<FsmEvent> { static constexpr const char* kind = "FsmEvent"; };
-template <> struct Codec<FsmOwnerDefault> : fsmcodec::CodecOf<FsmOwnerDefault> { static constexpr const char* kind = "FsmOwnerDefault"; };
-template <> struct Codec<FsmEventTarget> : fsmcodec::CodecOf<FsmEventTarget> { static constexpr const char* kind = "FsmEventTarget"; };
-template <> struct Codec<FsmVariables> : fsmcodec::CodecOf<FsmVariables> { static constexpr const char* kind = "FsmVariables"; };
-template <> struct Codec<FsmStateList> : fsmcodec::CodecOf<FsmStateList> { static constexpr const char* kind = "FsmStates"; };
+template <>
+struct Codec<FsmInt> : fsmcodec::CodecOf<FsmInt> {
+  static constexpr const char* kind = "FsmInt";
+};
+template <>
+struct Codec<FsmFloat> : fsmcodec::CodecOf<FsmFloat> {
+  static constexpr const char* kind = "FsmFloat";
+};
+template <>
+struct Codec<FsmBool> : fsmcodec::CodecOf<FsmBool> {
+  static constexpr const char* kind = "FsmBool";
+};
+template <>
+struct Codec<FsmString> : fsmcodec::CodecOf<FsmString> {
+  static constexpr const char* kind = "FsmString";
+};
+template <>
+struct Codec<FsmVector2> : fsmcodec::CodecOf<FsmVector2> {
+  static constexpr const char* kind = "FsmVector2";
+};
+template <>
+struct Codec<FsmVector3> : fsmcodec::CodecOf<FsmVector3> {
+  static constexpr const char* kind = "FsmVector3";
+};
+template <>
+struct Codec<FsmColor> : fsmcodec::CodecOf<FsmColor> {
+  static constexpr const char* kind = "FsmColor";
+};
+template <>
+struct Codec<FsmObject> : fsmcodec::CodecOf<FsmObject> {
+  static constexpr const char* kind = "FsmObject";
+};
+template <>
+struct Codec<FsmGameObject> : fsmcodec::CodecOf<FsmGameObject> {
+  static constexpr const char* kind = "FsmGameObject";
+};
+template <>
+struct Codec<FsmVar> : fsmcodec::CodecOf<FsmVar> {
+  static constexpr const char* kind = "FsmVar";
+};
+template <>
+struct Codec<FsmEvent> : fsmcodec::CodecOf<FsmEvent> {
+  static constexpr const char* kind = "FsmEvent";
+};
+template <>
+struct Codec<FsmOwnerDefault> : fsmcodec::CodecOf<FsmOwnerDefault> {
+  static constexpr const char* kind = "FsmOwnerDefault";
+};
+template <>
+struct Codec<FsmEventTarget> : fsmcodec::CodecOf<FsmEventTarget> {
+  static constexpr const char* kind = "FsmEventTarget";
+};
+template <>
+struct Codec<FsmVariables> : fsmcodec::CodecOf<FsmVariables> {
+  static constexpr const char* kind = "FsmVariables";
+};
+template <>
+struct Codec<FsmStateList> : fsmcodec::CodecOf<FsmStateList> {
+  static constexpr const char* kind = "FsmStates";
+};
 
 }  // namespace engine

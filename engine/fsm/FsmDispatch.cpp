@@ -56,9 +56,8 @@ void Fsm::Drain() {
   while (m_queueHead < m_queue.size() && m_started && !m_stopPending) {
     const QueueItem item = m_queue[m_queueHead++];
     if (++handled > kMaxQueuedPerPass) {
-      log::Error(
-                    Describe() + ": more than " + std::to_string(kMaxQueuedPerPass) +
-                        " queued events in one pass (an event loop?); the rest are dropped");
+      log::Error(Describe() + ": more than " + std::to_string(kMaxQueuedPerPass) +
+                 " queued events in one pass (an event loop?); the rest are dropped");
       break;
     }
     Process(item);
@@ -81,8 +80,7 @@ void Fsm::StartMachine() {
   if (m_states.states.empty()) return;
   int index = m_startState.empty() ? 0 : StateIndex(m_startState);
   if (index < 0) {
-    log::Error(Describe() + ": unknown start state '" + m_startState +
-                                          "'; starting in the first state");
+    log::Error(Describe() + ": unknown start state '" + m_startState + "'; starting in the first state");
     index = 0;
   }
   EnterState(index);
@@ -223,9 +221,8 @@ void Fsm::DeliverToTarget(const FsmEventTarget& target, FsmEventId event) {
       if (Fsm* f = FindOn(*go, target.fsmName.Value())) {
         f->SendEvent(event);
       } else {
-        log::Warn(Describe() + ": no machine '" + target.fsmName.Value() +
-                                                "' on '" + go->name() + "' for event '" +
-                                                event.name() + "'");
+        log::Warn(Describe() + ": no machine '" + target.fsmName.Value() + "' on '" + go->name() +
+                  "' for event '" + event.name() + "'");
       }
       return;
     }

@@ -1,7 +1,7 @@
 #include "engine/fsm/FsmEventId.h"
 
-#include <map>
 #include <deque>
+#include <map>
 
 namespace engine {
 namespace {

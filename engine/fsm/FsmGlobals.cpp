@@ -39,8 +39,7 @@ Status FsmGlobals::Read() {
   LoadContext ctx(file);
   if (!doc->is_object()) return ctx.Fail("expected { \"variables\": [...] }");
   for (auto it = doc->begin(); it != doc->end(); ++it)
-    if (it.key() != "variables" && it.key() != "comment")
-      return ctx.Fail("unknown key \"" + it.key() + "\"");
+    if (it.key() != "variables" && it.key() != "comment") return ctx.Fail("unknown key \"" + it.key() + "\"");
   auto vars = doc->find("variables");
   if (vars == doc->end()) return Status::Ok();
   if (!vars->is_array()) return ctx.Fail("\"variables\" must be an array");

@@ -44,8 +44,7 @@ class FsmLoadScope {
 // Notes a binding read from content; an error outside an action.
 Status NoteBinding(FsmParamBase& param, std::optional<FsmVarType> type, LoadContext& ctx);
 // Notes a copied binding (keeps the source's message path).
-void NoteCopiedBinding(FsmParamBase& param, const FsmParamBase& source,
-                       std::optional<FsmVarType> type);
+void NoteCopiedBinding(FsmParamBase& param, const FsmParamBase& source, std::optional<FsmVarType> type);
 void NoteEventUse(const FsmEvent& event, const std::string& where);
 void NoteCopiedEventUse(const FsmEvent& event, const FsmEvent& source);
 

@@ -24,8 +24,7 @@ Status NoteBinding(FsmParamBase& param, std::optional<FsmVarType> type, LoadCont
   return Status::Ok();
 }
 
-void NoteCopiedBinding(FsmParamBase& param, const FsmParamBase& source,
-                       std::optional<FsmVarType> type) {
+void NoteCopiedBinding(FsmParamBase& param, const FsmParamBase& source, std::optional<FsmVarType> type) {
   FsmLoadScope* scope = FsmLoadScope::Current();
   if (!scope) return;
   std::string where;
@@ -56,16 +55,15 @@ namespace fsmcodec {
 namespace {
 
 // {"var": name} or {"global": name}; `bound` tells whether `j` was one.
-Status ReadBinding(FsmParamBase& p, const Json& j, LoadContext& ctx,
-                   std::optional<FsmVarType> type, bool& bound) {
+Status ReadBinding(FsmParamBase& p, const Json& j, LoadContext& ctx, std::optional<FsmVarType> type,
+                   bool& bound) {
   bound = false;
   if (!j.is_object()) return Status::Ok();
   auto local = j.find("var");
   auto global = j.find("global");
   if (local == j.end() && global == j.end()) return Status::Ok();
   bound = true;
-  if (j.size() != 1)
-    return ctx.Fail("a variable binding is {\"var\": name} or {\"global\": name}");
+  if (j.size() != 1) return ctx.Fail("a variable binding is {\"var\": name} or {\"global\": name}");
   const Json& name = local != j.end() ? *local : *global;
   if (!name.is_string() || name.get<std::string>().empty())
     return ctx.Fail("a variable binding needs a variable name");
@@ -75,15 +73,17 @@ Status ReadBinding(FsmParamBase& p, const Json& j, LoadContext& ctx,
 
 Json SaveBinding(const FsmParamBase& p) {
   switch (p.mode()) {
-    case FsmParamBase::Mode::Local: return Json{{"var", p.variableName()}};
-    case FsmParamBase::Mode::Global: return Json{{"global", p.variableName()}};
-    default: return nullptr;
+    case FsmParamBase::Mode::Local:
+      return Json{{"var", p.variableName()}};
+    case FsmParamBase::Mode::Global:
+      return Json{{"global", p.variableName()}};
+    default:
+      return nullptr;
   }
 }
 
 template <class P, class ReadConstant>
-Status LoadParam(P& p, const Json& j, LoadContext& ctx, std::optional<FsmVarType> type,
-                 ReadConstant&& read) {
+Status LoadParam(P& p, const Json& j, LoadContext& ctx, std::optional<FsmVarType> type, ReadConstant&& read) {
   if (j.is_null()) {
     p.SetNone();
     return Status::Ok();
@@ -145,9 +145,7 @@ bool IsRef(const Json& j) { return j.is_object() && j.contains("ref"); }
 
 // ---- int, float, bool, string, vectors, colour.
 
-Status Load(FsmInt& v, const Json& j, LoadContext& ctx) {
-  return LoadValue(v, j, ctx, codec::LoadInt);
-}
+Status Load(FsmInt& v, const Json& j, LoadContext& ctx) { return LoadValue(v, j, ctx, codec::LoadInt); }
 Json Save(const FsmInt& v) { return SaveValue(v, v.constant()); }
 void Copy(FsmInt& d, const FsmInt& s, const CloneMap*) { CopyParam(d, s, FsmInt::kVarType); }
 
@@ -278,14 +276,22 @@ Json Save(const FsmVar& v) {
   if (v.mode() != FsmParamBase::Mode::Constant) return SaveBinding(v);
   const FsmVariable& c = *v.Get();
   switch (c.type()) {
-    case FsmVarType::Int: return c.GetInt();
-    case FsmVarType::Float: return c.GetFloat();
-    case FsmVarType::Bool: return c.GetBool();
-    case FsmVarType::String: return c.GetString();
-    case FsmVarType::Vector2: return Codec<Vec2>::Save(c.GetVector2());
-    case FsmVarType::Vector3: return Codec<Vec3>::Save(c.GetVector3());
-    case FsmVarType::Color: return codec::SaveColor(c.GetColor());
-    default: return nullptr;
+    case FsmVarType::Int:
+      return c.GetInt();
+    case FsmVarType::Float:
+      return c.GetFloat();
+    case FsmVarType::Bool:
+      return c.GetBool();
+    case FsmVarType::String:
+      return c.GetString();
+    case FsmVarType::Vector2:
+      return Codec<Vec2>::Save(c.GetVector2());
+    case FsmVarType::Vector3:
+      return Codec<Vec3>::Save(c.GetVector3());
+    case FsmVarType::Color:
+      return codec::SaveColor(c.GetColor());
+    default:
+      return nullptr;
   }
 }
 void Copy(FsmVar& d, const FsmVar& s, const CloneMap* map) {

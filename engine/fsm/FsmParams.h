@@ -97,9 +97,7 @@ class FsmValueParam : public FsmParamBase {
   }
 
   // The bound variable's value, else the constant (also when none).
-  Returned Value() const {
-    return m_var ? detail::FsmRead(*m_var, static_cast<T*>(nullptr)) : m_value;
-  }
+  Returned Value() const { return m_var ? detail::FsmRead(*m_var, static_cast<T*>(nullptr)) : m_value; }
   // Writes the bound variable, else the constant.
   void SetValue(const T& v) {
     if (m_var)
@@ -270,9 +268,7 @@ class FsmOwnerDefault {
   void SetSpecified() { m_option = Option::SpecifyGameObject; }
 
   // `owner` when it uses the owner, else the given object (null when none).
-  GameObject* Resolve(GameObject* owner) const {
-    return usesOwner() ? owner : m_gameObject.Value();
-  }
+  GameObject* Resolve(GameObject* owner) const { return usesOwner() ? owner : m_gameObject.Value(); }
 
  private:
   Option m_option = Option::UseOwner;

@@ -100,8 +100,7 @@ class FsmStateAction : public Object {
  private:
   friend class engine::Fsm;
   friend struct detail::FsmActionAccess;
-  void BindParam(FsmParamBase& param, std::string variable, bool global,
-                 std::optional<FsmVarType> type);
+  void BindParam(FsmParamBase& param, std::string variable, bool global, std::optional<FsmVarType> type);
 
   engine::Fsm* m_fsm = nullptr;
   FsmState* m_state = nullptr;

@@ -90,14 +90,22 @@ Status LoadVariableValue(FsmVariable& v, const Json& j, LoadContext& ctx) {
 
 Json SaveVariableValue(const FsmVariable& v) {
   switch (v.type()) {
-    case FsmVarType::Int: return v.GetInt();
-    case FsmVarType::Float: return v.GetFloat();
-    case FsmVarType::Bool: return v.GetBool();
-    case FsmVarType::String: return v.GetString();
-    case FsmVarType::Vector2: return Codec<Vec2>::Save(v.GetVector2());
-    case FsmVarType::Vector3: return Codec<Vec3>::Save(v.GetVector3());
-    case FsmVarType::Color: return codec::SaveColor(v.GetColor());
-    default: return nullptr;
+    case FsmVarType::Int:
+      return v.GetInt();
+    case FsmVarType::Float:
+      return v.GetFloat();
+    case FsmVarType::Bool:
+      return v.GetBool();
+    case FsmVarType::String:
+      return v.GetString();
+    case FsmVarType::Vector2:
+      return Codec<Vec2>::Save(v.GetVector2());
+    case FsmVarType::Vector3:
+      return Codec<Vec3>::Save(v.GetVector3());
+    case FsmVarType::Color:
+      return codec::SaveColor(v.GetColor());
+    default:
+      return nullptr;
   }
 }
 
@@ -145,8 +153,7 @@ Status LoadAction(FsmState& state, const Json& j, LoadContext& ctx, const std::s
   return Status::Ok();
 }
 
-Status LoadState(FsmStateList& list, const Json& j, LoadContext& ctx, const std::string& base,
-                 size_t index) {
+Status LoadState(FsmStateList& list, const Json& j, LoadContext& ctx, const std::string& base, size_t index) {
   ctx.fieldName = base + "[" + std::to_string(index) + "]";
   if (!j.is_object()) return ctx.Fail("a state must be a JSON object");
   auto n = j.find("name");
@@ -199,8 +206,7 @@ Status LoadVariable(FsmVariables& vars, const Json& j, LoadContext& ctx) {
   FsmVariable* v = vars.Add(name, *type);
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "name" || it.key() == "type" || it.key() == "comment") continue;
-    if (it.key() != "value")
-      return ctx.Fail("variable \"" + name + "\": unknown key \"" + it.key() + "\"");
+    if (it.key() != "value") return ctx.Fail("variable \"" + name + "\": unknown key \"" + it.key() + "\"");
     Status s = LoadVariableValue(*v, it.value(), ctx);
     if (!s.ok()) return Status::Error(s.message() + " (variable \"" + name + "\")");
   }

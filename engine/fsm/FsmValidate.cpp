@@ -39,8 +39,7 @@ Status Fsm::ValidateLoaded(LoadContext& ctx) {
 
   auto checkTransition = [&](const std::string& path, const std::string& event,
                              const std::string& target) -> Status {
-    if (!HasEvent(event))
-      return fail(path, "unknown event \"" + event + "\" (declare it in \"events\")");
+    if (!HasEvent(event)) return fail(path, "unknown event \"" + event + "\" (declare it in \"events\")");
     if (StateIndex(target) < 0) return fail(path, "unknown state \"" + target + "\"");
     return Status::Ok();
   };

@@ -11,11 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::pair<FsmVarType, std::string_view> kTypeNames[] = {
-    {FsmVarType::Int, "int"},         {FsmVarType::Float, "float"},
-    {FsmVarType::Bool, "bool"},       {FsmVarType::String, "string"},
-    {FsmVarType::Vector2, "vector2"}, {FsmVarType::Vector3, "vector3"},
-    {FsmVarType::Color, "color"},     {FsmVarType::Object, "object"},
-    {FsmVarType::GameObject, "gameObject"},
+    {FsmVarType::Int, "int"},       {FsmVarType::Float, "float"},     {FsmVarType::Bool, "bool"},
+    {FsmVarType::String, "string"}, {FsmVarType::Vector2, "vector2"}, {FsmVarType::Vector3, "vector3"},
+    {FsmVarType::Color, "color"},   {FsmVarType::Object, "object"},   {FsmVarType::GameObject, "gameObject"},
 };
 
 std::string Number(float f) {
@@ -56,14 +54,20 @@ bool FsmVariable::AssignFrom(const FsmVariable& src) {
   const FsmVarType from = src.m_type;
   switch (m_type) {
     case FsmVarType::Int:
-      if (from == FsmVarType::Int) m_int = src.m_int;
-      else if (from == FsmVarType::Float) m_int = static_cast<int>(std::lround(src.m_float));
-      else return false;
+      if (from == FsmVarType::Int)
+        m_int = src.m_int;
+      else if (from == FsmVarType::Float)
+        m_int = static_cast<int>(std::lround(src.m_float));
+      else
+        return false;
       return true;
     case FsmVarType::Float:
-      if (from == FsmVarType::Float) m_float = src.m_float;
-      else if (from == FsmVarType::Int) m_float = static_cast<float>(src.m_int);
-      else return false;
+      if (from == FsmVarType::Float)
+        m_float = src.m_float;
+      else if (from == FsmVarType::Int)
+        m_float = static_cast<float>(src.m_int);
+      else
+        return false;
       return true;
     case FsmVarType::Bool:
       if (from != FsmVarType::Bool) return false;
@@ -74,14 +78,20 @@ bool FsmVariable::AssignFrom(const FsmVariable& src) {
       m_string = src.m_string;
       return true;
     case FsmVarType::Vector2:
-      if (from == FsmVarType::Vector2) m_vec2 = src.m_vec2;
-      else if (from == FsmVarType::Vector3) m_vec2 = src.m_vec3.xy();
-      else return false;
+      if (from == FsmVarType::Vector2)
+        m_vec2 = src.m_vec2;
+      else if (from == FsmVarType::Vector3)
+        m_vec2 = src.m_vec3.xy();
+      else
+        return false;
       return true;
     case FsmVarType::Vector3:
-      if (from == FsmVarType::Vector3) m_vec3 = src.m_vec3;
-      else if (from == FsmVarType::Vector2) m_vec3 = Vec3(src.m_vec2);
-      else return false;
+      if (from == FsmVarType::Vector3)
+        m_vec3 = src.m_vec3;
+      else if (from == FsmVarType::Vector2)
+        m_vec3 = Vec3(src.m_vec2);
+      else
+        return false;
       return true;
     case FsmVarType::Color:
       if (from != FsmVarType::Color) return false;
@@ -107,19 +117,24 @@ bool FsmVariable::AssignFrom(const FsmVariable& src) {
 
 std::string FsmVariable::ToString() const {
   switch (m_type) {
-    case FsmVarType::Int: return std::to_string(m_int);
-    case FsmVarType::Float: return Number(m_float);
-    case FsmVarType::Bool: return m_bool ? "true" : "false";
-    case FsmVarType::String: return m_string;
-    // GCC 12 false positive on inlined "..." + std::string, PR 105329.
-    ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
-    case FsmVarType::Vector2: return "(" + Number(m_vec2.x) + ", " + Number(m_vec2.y) + ")";
+    case FsmVarType::Int:
+      return std::to_string(m_int);
+    case FsmVarType::Float:
+      return Number(m_float);
+    case FsmVarType::Bool:
+      return m_bool ? "true" : "false";
+    case FsmVarType::String:
+      return m_string;
+      // GCC 12 false positive on inlined "..." + std::string, PR 105329.
+      ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
+    case FsmVarType::Vector2:
+      return "(" + Number(m_vec2.x) + ", " + Number(m_vec2.y) + ")";
     case FsmVarType::Vector3:
       return "(" + Number(m_vec3.x) + ", " + Number(m_vec3.y) + ", " + Number(m_vec3.z) + ")";
     case FsmVarType::Color:
       return "(" + Number(m_color.r) + ", " + Number(m_color.g) + ", " + Number(m_color.b) + ", " +
              Number(m_color.a) + ")";
-    ENGINE_GCC_IGNORE_END
+      ENGINE_GCC_IGNORE_END
     case FsmVarType::Object: {
       Object* o = m_object.Get();
       return o ? o->name() : "none";

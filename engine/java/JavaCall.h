@@ -63,14 +63,22 @@ Arg MakeArg(const T& value) {
   constexpr JavaKind kind = JavaType<T>::kind;
   Arg a;
   a.kind = kind;
-  if constexpr (kind == JavaKind::Boolean) a.v.z = value;
-  else if constexpr (kind == JavaKind::Byte) a.v.b = value;
-  else if constexpr (kind == JavaKind::Char) a.v.c = value;
-  else if constexpr (kind == JavaKind::Short) a.v.s = value;
-  else if constexpr (kind == JavaKind::Int) a.v.i = static_cast<std::int32_t>(value);
-  else if constexpr (kind == JavaKind::Long) a.v.j = static_cast<std::int64_t>(value);
-  else if constexpr (kind == JavaKind::Float) a.v.f = value;
-  else if constexpr (kind == JavaKind::Double) a.v.d = value;
+  if constexpr (kind == JavaKind::Boolean)
+    a.v.z = value;
+  else if constexpr (kind == JavaKind::Byte)
+    a.v.b = value;
+  else if constexpr (kind == JavaKind::Char)
+    a.v.c = value;
+  else if constexpr (kind == JavaKind::Short)
+    a.v.s = value;
+  else if constexpr (kind == JavaKind::Int)
+    a.v.i = static_cast<std::int32_t>(value);
+  else if constexpr (kind == JavaKind::Long)
+    a.v.j = static_cast<std::int64_t>(value);
+  else if constexpr (kind == JavaKind::Float)
+    a.v.f = value;
+  else if constexpr (kind == JavaKind::Double)
+    a.v.d = value;
   else if constexpr (kind == JavaKind::String) {
     if constexpr (std::is_pointer_v<T>) {
       a.nullText = value == nullptr;
@@ -78,9 +86,12 @@ Arg MakeArg(const T& value) {
     } else {
       a.text = value;
     }
-  } else if constexpr (kind == JavaKind::StringArray) a.v.strings = &value;
-  else if constexpr (std::is_same_v<T, std::nullptr_t>) a.v.l = nullptr;
-  else a.v.l = value.get();
+  } else if constexpr (kind == JavaKind::StringArray)
+    a.v.strings = &value;
+  else if constexpr (std::is_same_v<T, std::nullptr_t>)
+    a.v.l = nullptr;
+  else
+    a.v.l = value.get();
   return a;
 }
 
@@ -126,14 +137,22 @@ JavaResult<R> Finish(Status status, RawResult& raw) {
   } else {
     if (!status.ok()) return status;
     constexpr JavaKind kind = JavaType<R>::kind;
-    if constexpr (kind == JavaKind::Boolean) return R(raw.v.z);
-    else if constexpr (kind == JavaKind::Byte) return R(raw.v.b);
-    else if constexpr (kind == JavaKind::Char) return R(raw.v.c);
-    else if constexpr (kind == JavaKind::Short) return R(raw.v.s);
-    else if constexpr (kind == JavaKind::Int) return R(raw.v.i);
-    else if constexpr (kind == JavaKind::Long) return R(raw.v.j);
-    else if constexpr (kind == JavaKind::Float) return R(raw.v.f);
-    else if constexpr (kind == JavaKind::Double) return R(raw.v.d);
+    if constexpr (kind == JavaKind::Boolean)
+      return R(raw.v.z);
+    else if constexpr (kind == JavaKind::Byte)
+      return R(raw.v.b);
+    else if constexpr (kind == JavaKind::Char)
+      return R(raw.v.c);
+    else if constexpr (kind == JavaKind::Short)
+      return R(raw.v.s);
+    else if constexpr (kind == JavaKind::Int)
+      return R(raw.v.i);
+    else if constexpr (kind == JavaKind::Long)
+      return R(raw.v.j);
+    else if constexpr (kind == JavaKind::Float)
+      return R(raw.v.f);
+    else if constexpr (kind == JavaKind::Double)
+      return R(raw.v.d);
     else if constexpr (kind == JavaKind::String) {
       static_assert(std::is_same_v<R, std::string>, "string results are std::string");
       return std::move(raw.text);

@@ -14,7 +14,8 @@ Result<JavaObject> Build(const Entries& entries) {
   if (!mapClass) return mapClass.status();
   Result<JavaObject> map = mapClass->New(static_cast<int>(entries.size()));
   if (!map) return map.status();
-  Result<MethodId> put = mapClass->GetMethodId("put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+  Result<MethodId> put =
+      mapClass->GetMethodId("put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
   if (!put) return put.status();
   Result<JavaClass> doubleClass = JavaClass::Find("java.lang.Double");
   if (!doubleClass) return doubleClass.status();
@@ -62,6 +63,8 @@ Result<JavaObject> MakeJavaHashMap(const std::vector<std::pair<std::string, Java
   return Build(entries);
 }
 
-Result<JavaObject> MakeJavaHashMap(const std::map<std::string, JavaMapValue>& entries) { return Build(entries); }
+Result<JavaObject> MakeJavaHashMap(const std::map<std::string, JavaMapValue>& entries) {
+  return Build(entries);
+}
 
 }  // namespace engine::java

@@ -39,7 +39,8 @@ using JavaValue = std::variant<std::monostate, bool, std::int64_t, double, std::
 
 // What a handler answers: nothing (null), or a value the Java side converts
 // to the method's declared result type.
-using ProxyResult = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string>;
+using ProxyResult =
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string>;
 
 class ProxyCall {
  public:

@@ -35,8 +35,8 @@ Result<JNIEnv*> EnvFor(JavaVM* vm) {
   JNIEnv* env = nullptr;
   const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
   if (got == JNI_OK) return env;
-  if (got != JNI_EDETACHED) return Status::Error("Java VM: no environment for this thread (JNI error " +
-                                                 std::to_string(got) + ")");
+  if (got != JNI_EDETACHED)
+    return Status::Error("Java VM: no environment for this thread (JNI error " + std::to_string(got) + ")");
   const bool main = std::this_thread::get_id() == g_mainThread.load();
   std::string name = main ? "engine-main" : "engine-native-" + std::to_string(++g_attachCount);
   JavaVMAttachArgs args{JNI_VERSION_1_6, name.data(), nullptr};
@@ -46,7 +46,8 @@ Result<JNIEnv*> EnvFor(JavaVM* vm) {
   void** out = reinterpret_cast<void**>(&env);
 #endif
   // Other threads are daemons: a worker must never keep the VM from ending.
-  const jint attached = main ? vm->AttachCurrentThread(out, &args) : vm->AttachCurrentThreadAsDaemon(out, &args);
+  const jint attached =
+      main ? vm->AttachCurrentThread(out, &args) : vm->AttachCurrentThreadAsDaemon(out, &args);
   if (attached != JNI_OK)
     return Status::Error("Java VM: cannot attach thread (JNI error " + std::to_string(attached) + ")");
   t_attachment.vm = vm;
@@ -81,7 +82,8 @@ jobject FindAppLoader(JNIEnv* env) {
     env->DeleteLocalRef(thread);
   }
   if (!loader)
-    loader = CallStaticLoader(env, "java/lang/ClassLoader", "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+    loader =
+        CallStaticLoader(env, "java/lang/ClassLoader", "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
   return loader;
 }
 
@@ -168,8 +170,8 @@ Status StartEmbeddedJvm(const std::string& classPath, const std::vector<std::str
   JNIEnv* env = nullptr;
   const jint made = create(&vm, reinterpret_cast<void**>(&env), &args);
   if (made != JNI_OK) {
-    failure = Status::Error("Java VM: could not start from " + lib->path + " (JNI error " + std::to_string(made) +
-                            ")");
+    failure = Status::Error("Java VM: could not start from " + lib->path + " (JNI error " +
+                            std::to_string(made) + ")");
     return *failure;
   }
   startedWith = classPath;

@@ -9,7 +9,14 @@ std::size_t DescriptorLength(std::string_view s) {
   while (i < s.size() && s[i] == '[') ++i;
   if (i >= s.size()) return 0;
   switch (s[i]) {
-    case 'Z': case 'B': case 'C': case 'S': case 'I': case 'J': case 'F': case 'D':
+    case 'Z':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'I':
+    case 'J':
+    case 'F':
+    case 'D':
       return i + 1;
     case 'L': {
       const std::size_t end = s.find(';', i);

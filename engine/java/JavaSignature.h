@@ -51,11 +51,11 @@ struct JavaType {
                 "std::string, std::vector<std::string>, JavaObject, JavaClass or JavaProxy");
 };
 
-#define ENGINE_JAVA_TYPE(T, K, D)                             \
-  template <>                                                 \
-  struct JavaType<T> {                                        \
-    static constexpr JavaKind kind = JavaKind::K;             \
-    static constexpr std::string_view descriptor = D;         \
+#define ENGINE_JAVA_TYPE(T, K, D)                     \
+  template <>                                         \
+  struct JavaType<T> {                                \
+    static constexpr JavaKind kind = JavaKind::K;     \
+    static constexpr std::string_view descriptor = D; \
   }
 
 ENGINE_JAVA_TYPE(void, Void, "V");

@@ -10,7 +10,8 @@ namespace engine::java {
 namespace {
 
 Status NoJava() {
-  return Status::Error(std::string(kNoJavaRuntime) + ": this build has no Java support (no JDK when it was built)");
+  return Status::Error(std::string(kNoJavaRuntime) +
+                       ": this build has no Java support (no JDK when it was built)");
 }
 
 }  // namespace
@@ -31,7 +32,9 @@ Status Invoke(CallKind, jobject, std::string_view, std::string_view, std::string
               std::span<const Arg>, RawResult&) {
   return NoJava();
 }
-Status InvokeId(CallKind, jobject, const MethodId&, JavaKind, std::span<const Arg>, RawResult&) { return NoJava(); }
+Status InvokeId(CallKind, jobject, const MethodId&, JavaKind, std::span<const Arg>, RawResult&) {
+  return NoJava();
+}
 Result<GlobalRef> FindClass(std::string_view) { return NoJava(); }
 Result<jmethodID> LookupMethod(jobject, std::string_view, std::string_view, std::string_view, bool) {
   return NoJava();

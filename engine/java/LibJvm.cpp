@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void AddJavaHome(std::vector<std::string>& out, const fs::path& home) {
-  for (const char* rel : {"lib/server/libjvm.so", "jre/lib/server/libjvm.so", "jre/lib/amd64/server/libjvm.so"})
+  for (const char* rel :
+       {"lib/server/libjvm.so", "jre/lib/server/libjvm.so", "jre/lib/amd64/server/libjvm.so"})
     out.push_back((home / rel).string());
 }
 
@@ -64,8 +65,8 @@ Result<LibJvm> LoadLibJvm(const std::vector<std::string>& candidates) {
     tried += "; " + path + ": no JNI entry points";
     dlclose(handle);
   }
-  return Status::Error(std::string(kNoJavaRuntime) + ": libjvm.so not found (install a JDK or set JAVA_HOME)" +
-                       tried);
+  return Status::Error(std::string(kNoJavaRuntime) +
+                       ": libjvm.so not found (install a JDK or set JAVA_HOME)" + tried);
 }
 
 }  // namespace engine::java

@@ -48,7 +48,8 @@ std::size_t SceneMessages::DeliverPending() {
   for (const Message& m : batch) {
     GameObject* target = World::Get().Find(m.object);
     if (!target) {
-      log::Warn("SceneMessages: no active object \"" + m.object + "\" for " + m.method + "(\"" + m.text + "\")");
+      log::Warn("SceneMessages: no active object \"" + m.object + "\" for " + m.method + "(\"" + m.text +
+                "\")");
       continue;
     }
     if (!TypeRegistry::Get().Invoke(*target, m.method, MethodArg(m.text))) {

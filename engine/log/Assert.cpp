@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 void DefaultHandler(const AssertFailure& f) {
-  log::Error(std::string(f.file) + ":" + std::to_string(f.line) + ": assertion failed: " +
-             f.condition + ": " + f.message);
+  log::Error(std::string(f.file) + ":" + std::to_string(f.line) + ": assertion failed: " + f.condition +
+             ": " + f.message);
 #ifndef NDEBUG
   std::abort();
 #endif

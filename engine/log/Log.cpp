@@ -1,12 +1,13 @@
 #include "engine/log/Log.h"
 
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "engine/log/LogCapture.h"
 
@@ -38,10 +39,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpdlog(Level level) {
   switch (level) {
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Info: return spdlog::level::info;
-    case Level::Warn: return spdlog::level::warn;
-    case Level::Error: return spdlog::level::err;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Warn:
+      return spdlog::level::warn;
+    case Level::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::err;
 }
@@ -91,8 +96,7 @@ bool OpenFileSink(const std::string& dataDir) {
     return false;
   }
   try {
-    auto sink =
-        std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), kFileCap, kOldFiles);
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), kFileCap, kOldFiles);
     sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     auto file = std::make_shared<spdlog::logger>("file", std::move(sink));
     file->set_level(spdlog::level::info);

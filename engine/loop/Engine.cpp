@@ -47,17 +47,13 @@ double RealSeconds() {
 }  // namespace
 
 Engine::Engine(std::unique_ptr<PlatformBackend> backend, float fixedDelta)
-    : m_backend(std::move(backend)),
-      m_renderer(std::make_unique<RenderSystem>()),
-      m_fixedDelta(fixedDelta) {
+    : m_backend(std::move(backend)), m_renderer(std::make_unique<RenderSystem>()), m_fixedDelta(fixedDelta) {
   if (!m_backend->headless()) m_pacer = std::make_unique<FramePacer>(m_backend->displayHz());
 }
 
 Engine::~Engine() = default;
 
-void Engine::AddStartupHook(std::function<Status()> hook) {
-  StartupHooks().push_back(std::move(hook));
-}
+void Engine::AddStartupHook(std::function<Status()> hook) { StartupHooks().push_back(std::move(hook)); }
 
 void Engine::ClearStartupHooks() { StartupHooks().clear(); }
 
@@ -99,9 +95,15 @@ Status Engine::Frame() {
   const float delta = NextDelta();
   for (const AppEvent& e : m_backend->Poll()) {
     switch (e.kind) {
-      case AppEvent::Pause: world.NotifyPause(e.value); break;
-      case AppEvent::Focus: world.NotifyFocus(e.value); break;
-      case AppEvent::Quit: world.NotifyQuit(); break;
+      case AppEvent::Pause:
+        world.NotifyPause(e.value);
+        break;
+      case AppEvent::Focus:
+        world.NotifyFocus(e.value);
+        break;
+      case AppEvent::Quit:
+        world.NotifyQuit();
+        break;
     }
   }
   Time::BeginFrame(delta);

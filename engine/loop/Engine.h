@@ -48,8 +48,8 @@ class Engine {
   // Runs one frame. An error (a scene that cannot load) stops the game.
   Status Frame();
   struct RunOptions {
-    long long maxFrames = -1;            // -1: until quit
-    std::function<bool()> stopWhen;      // checked after each frame
+    long long maxFrames = -1;        // -1: until quit
+    std::function<bool()> stopWhen;  // checked after each frame
   };
   Status Run(const RunOptions& options);
 

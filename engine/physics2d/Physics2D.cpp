@@ -70,9 +70,15 @@ void Notify(Kind kind, Collider2D* self, Collider2D* other) {
     auto* h = dynamic_cast<ITriggerHandler2D*>(handlers[i].Get());
     if (!h) continue;
     switch (kind) {
-      case Kind::Enter: h->OnTriggerEnter2D(other); break;
-      case Kind::Stay: h->OnTriggerStay2D(other); break;
-      case Kind::Exit: h->OnTriggerExit2D(other); break;
+      case Kind::Enter:
+        h->OnTriggerEnter2D(other);
+        break;
+      case Kind::Stay:
+        h->OnTriggerStay2D(other);
+        break;
+      case Kind::Exit:
+        h->OnTriggerExit2D(other);
+        break;
     }
   }
 }
@@ -83,8 +89,7 @@ bool Live(const Collider2D* c) { return c && c->isActiveAndEnabled(); }
 
 void Physics2D::Register(Collider2D* c) {
   State& s = S();
-  if (std::find(s.colliders.begin(), s.colliders.end(), c) == s.colliders.end())
-    s.colliders.push_back(c);
+  if (std::find(s.colliders.begin(), s.colliders.end(), c) == s.colliders.end()) s.colliders.push_back(c);
   c->m_stepValid = false;
   if (!s.hooked) {
     s.hooked = true;
@@ -121,8 +126,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
   return out;
 }
 
-int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& out,
-                          float distance, int layerMask) {
+int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& out, float distance,
+                          int layerMask) {
   out.clear();
   const float len = direction.Length();
   if (len <= 0 || distance < 0) return 0;
@@ -207,8 +212,8 @@ void Physics2D::Simulate() {
   for (Collider2D* c : s.colliders) {
     const Collider2D::WorldShape& shape = c->worldShape();
     const int layer = c->gameObject()->layer();
-    const bool moved = !c->m_stepValid || c->m_stepTrigger != c->m_isTrigger ||
-                       c->m_stepLayer != layer || !(shape == c->m_stepShape);
+    const bool moved = !c->m_stepValid || c->m_stepTrigger != c->m_isTrigger || c->m_stepLayer != layer ||
+                       !(shape == c->m_stepShape);
     if (moved) c->m_stepShape = shape;
     c->m_stepValid = true;
     c->m_stepMoved = moved;

@@ -36,8 +36,8 @@ class Physics2D {
   // its object's world z); hits where the ray pierces a shape, nearest first.
   static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = kInfinity,
                                          int layerMask = kAllLayers);
-  static int GetRayIntersectionAll(const Ray& ray, std::vector<RaycastHit2D>& out,
-                                   float distance = kInfinity, int layerMask = kAllLayers);
+  static int GetRayIntersectionAll(const Ray& ray, std::vector<RaycastHit2D>& out, float distance = kInfinity,
+                                   int layerMask = kAllLayers);
 
   // Whether queries report trigger colliders (default true).
   static bool queriesHitTriggers();

@@ -48,12 +48,14 @@ bool IsOpenableUrl(std::string_view url) {
   for (unsigned char c : url)
     if (c <= 0x20 || c >= 0x7f || c == '\\') return false;
   std::string_view rest;
-  if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-  else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-  else return false;
+  if (StartsWithNoCase(url, "https://"))
+    rest = url.substr(8);
+  else if (StartsWithNoCase(url, "http://"))
+    rest = url.substr(7);
+  else
+    return false;
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (size_t at = authority.rfind('@'); at != std::string_view::npos)
-    authority = authority.substr(at + 1);
+  if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
   std::string_view host = authority;
   if (host.starts_with('[')) {  // IPv6 literal
     size_t close = host.find(']');
@@ -71,16 +73,14 @@ std::string Application::Configure(const PlatformSettings& settings) {
   // a control character in it is a mistake or an attack, never a folder.
   if (HasControlCharacter(settings.dataDir))
     return "data folder '" + PrintableText(settings.dataDir) + "' holds control characters; refused";
-  if (!IsValidPackageId(settings.packageId))
-    return "package id '" + settings.packageId + "' is not valid";
+  if (!IsValidPackageId(settings.packageId)) return "package id '" + settings.packageId + "' is not valid";
   std::error_code ec;
   fs::path dir = fs::absolute(settings.dataDir, ec);
   if (ec) return "data folder '" + PrintableText(settings.dataDir) + "': " + ec.message();
   dir = dir.lexically_normal();
   fs::create_directories(dir, ec);
   if (ec) return "cannot create data folder '" + PrintableText(dir.string()) + "': " + ec.message();
-  if (!fs::is_directory(dir, ec))
-    return "data folder '" + PrintableText(dir.string()) + "' is not a folder";
+  if (!fs::is_directory(dir, ec)) return "data folder '" + PrintableText(dir.string()) + "' is not a folder";
 
   AppState& s = S();
   std::string path = dir.string();

@@ -110,8 +110,8 @@ bool ApplyTouch(int fingerId, TouchPhase phase, Vec2 pos) {
       t.fingerId = fingerId;
       t.position = pos;
       t.phase = TouchPhase::Began;
-      const bool again = s.clock - s.lastTapTime <= kMultiTapSeconds &&
-                         Vec2::Distance(pos, s.lastTapPos) <= kMultiTapPixels;
+      const bool again =
+          s.clock - s.lastTapTime <= kMultiTapSeconds && Vec2::Distance(pos, s.lastTapPos) <= kMultiTapPixels;
       t.tapCount = again ? s.lastTapCount + 1 : 1;
       s.touches.push_back(t);
       s.extras.push_back({0, true});
@@ -163,8 +163,7 @@ bool ApplyEvent(const Event& ev) {
       s.held[b] = ev.down;
       (ev.down ? s.down : s.up)[b] = true;
       s.mouseLocked = true;
-      if (asTouch)
-        ApplyTouch(Input::kMouseFingerId, ev.down ? TouchPhase::Began : TouchPhase::Ended, ev.pos);
+      if (asTouch) ApplyTouch(Input::kMouseFingerId, ev.down ? TouchPhase::Began : TouchPhase::Ended, ev.pos);
       return true;
     }
     case Event::MouseMoveEv:
@@ -232,9 +231,7 @@ void Input::InjectMouseMove(Vec2 screenPos) {
   Push({Event::MouseMoveEv, TouchPhase::Began, false, 0, screenPos});
 }
 
-void Input::InjectMouseScroll(Vec2 delta) {
-  Push({Event::ScrollEv, TouchPhase::Began, false, 0, delta});
-}
+void Input::InjectMouseScroll(Vec2 delta) { Push({Event::ScrollEv, TouchPhase::Began, false, 0, delta}); }
 
 void Input::InjectKey(KeyCode key, bool down) {
   if (key == KeyCode::None || key >= KeyCode::Count) return;

@@ -44,8 +44,7 @@ std::span<const AppEvent> PlatformBackend::Poll() {
   return delivered_;
 }
 
-std::unique_ptr<PlatformBackend> CreatePlatformBackend(const PlatformSettings& settings,
-                                                       std::string* error) {
+std::unique_ptr<PlatformBackend> CreatePlatformBackend(const PlatformSettings& settings, std::string* error) {
   if (settings.headless) return HeadlessBackend::Create(settings, error);
   return WindowBackend::Create(settings, error);
 }

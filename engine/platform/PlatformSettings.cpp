@@ -45,8 +45,10 @@ std::string NormalizeLanguageTag(std::string_view tag) {
   std::string script, region;
   for (size_t i = 1; i < parts.size(); ++i) {
     const std::string& p = parts[i];
-    if (p.size() == 4 && script.empty() && region.empty()) script = p;
-    else if ((p.size() == 2 || p.size() == 3) && region.empty()) region = p;
+    if (p.size() == 4 && script.empty() && region.empty())
+      script = p;
+    else if ((p.size() == 2 || p.size() == 3) && region.empty())
+      region = p;
   }
   const bool hkRegion = region == "hk" || region == "mo";
   if (script == "hans") return "zh-cn";

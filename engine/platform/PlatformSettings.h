@@ -11,14 +11,14 @@
 namespace engine {
 
 struct PlatformSettings {
-  std::string dataDir;                          // persistent data folder
+  std::string dataDir;  // persistent data folder
   std::string packageId = "com.tamber.lockwise";
-  std::string language = "en";                  // normalised, see NormalizeLanguageTag
-  int screenWidth = 640;                        // logical screen, in pixels
+  std::string language = "en";  // normalised, see NormalizeLanguageTag
+  int screenWidth = 640;        // logical screen, in pixels
   int screenHeight = 1136;
-  float windowScale = 0;                        // desktop window size factor; 0 = fit display
+  float windowScale = 0;  // desktop window size factor; 0 = fit display
   bool headless = false;
-  float fixedDelta = 1.0f / 60.0f;              // frame delta of headless runs
+  float fixedDelta = 1.0f / 60.0f;  // frame delta of headless runs
 };
 
 // Reads an environment variable; returns null when unset.

@@ -11,10 +11,10 @@ namespace engine {
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
 
 struct NetInterface {
-  std::string name;        // "wlan0", "rmnet_data0", "lo"
-  bool up = false;         // IFF_UP and IFF_RUNNING
+  std::string name;  // "wlan0", "rmnet_data0", "lo"
+  bool up = false;   // IFF_UP and IFF_RUNNING
   bool loopback = false;
-  bool routable = false;   // has an IPv4/IPv6 address that is not link-local
+  bool routable = false;  // has an IPv4/IPv6 address that is not link-local
 };
 
 // Local area wins over carrier (as a phone prefers Wi-Fi); interfaces named

@@ -17,31 +17,50 @@ KeyCode ToKeyCode(SDL_Keycode k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    default:
+      return KeyCode::None;
   }
 }
 
 int ToButton(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -53,8 +72,7 @@ float FitScale(int w, int h) {
 
 }  // namespace
 
-std::unique_ptr<WindowBackend> WindowBackend::Create(const PlatformSettings& settings,
-                                                     std::string* error) {
+std::unique_ptr<WindowBackend> WindowBackend::Create(const PlatformSettings& settings, std::string* error) {
   std::unique_ptr<WindowBackend> b(new WindowBackend());
   b->sdl_ = SdlRuntime(SdlRuntime::kVideo | SdlRuntime::kEvents);
   if (!b->sdl_.ok()) {
@@ -77,8 +95,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const PlatformSettings& set
 
   Screen::SetSize(b->width_, b->height_);
   float ddpi = 0;
-  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(b->window_), &ddpi, nullptr, nullptr) == 0 &&
-      ddpi > 0)
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(b->window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
     Screen::SetDpi(ddpi / b->scale_);
   Input::SetMousePresent(true);
   return b;
@@ -98,14 +115,11 @@ void WindowBackend::PollNative() {
 
 // Mouse coordinates arrive in logical pixels (the renderer's logical size
 // converts them), top-left origin; rows are flipped to bottom-left.
-Vec2 WindowBackend::FromWindow(int x, int y) const {
-  return {float(x), float(height_ - 1 - y)};
-}
+Vec2 WindowBackend::FromWindow(int x, int y) const { return {float(x), float(height_ - 1 - y)}; }
 
 int WindowBackend::FingerFor(int64_t touchId, int64_t fingerId, bool allocate) {
   for (size_t i = 0; i < fingers_.size(); ++i)
-    if (fingers_[i].used && fingers_[i].touchId == touchId && fingers_[i].fingerId == fingerId)
-      return int(i);
+    if (fingers_[i].used && fingers_[i].touchId == touchId && fingers_[i].fingerId == fingerId) return int(i);
   if (!allocate) return -1;
   // Finger 0 is the mouse while the left button doubles as a touch.
   for (size_t i = Input::mouseAsTouch() ? 1 : 0; i < fingers_.size(); ++i) {
@@ -142,15 +156,22 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.windowID != windowId()) break;
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: PostAppEvent({AppEvent::Focus, true}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          PostAppEvent({AppEvent::Focus, true});
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Fingers lifted elsewhere would never end.
           CancelTouches();
           PostAppEvent({AppEvent::Focus, false});
           break;
-        case SDL_WINDOWEVENT_MINIMIZED: PostAppEvent({AppEvent::Pause, true}); break;
-        case SDL_WINDOWEVENT_RESTORED: PostAppEvent({AppEvent::Pause, false}); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          PostAppEvent({AppEvent::Pause, true});
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          PostAppEvent({AppEvent::Pause, false});
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEMOTION:
@@ -177,7 +198,7 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
       const int id = FingerFor(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;
       const Vec2 pos{e.tfinger.x * float(width_), float(height_) - e.tfinger.y * float(height_)};
-      const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+      const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
       fingers_[size_t(id)].lastPos = pos;

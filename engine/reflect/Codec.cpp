@@ -110,8 +110,7 @@ Status LoadSigned(long long& v, const Json& j, LoadContext& ctx, long long min, 
   return Status::Ok();
 }
 
-Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx,
-                    unsigned long long max) {
+Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx, unsigned long long max) {
   unsigned long long x = 0;
   if (j.is_number_unsigned()) {
     x = j.get<unsigned long long>();
@@ -260,8 +259,7 @@ void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap
   if (const TypeInfo* info = TypeRegistry::Get().Find(type)) info->CopyFields(dst, src, map);
 }
 
-Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j,
-                 LoadContext& ctx) {
+Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j, LoadContext& ctx) {
   if (j.is_null()) {
     out.reset();
     return Status::Ok();
@@ -275,8 +273,7 @@ Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& 
 
 std::string AssetPath(const Asset* asset) { return asset ? asset->path() : std::string(); }
 
-Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
-               std::function<Status(Object*)> bind,
+Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject, std::function<Status(Object*)> bind,
                std::function<Object*(GameObject&, const std::string&)> pick) {
   if (j.is_null()) return bind(nullptr);
   if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
@@ -290,11 +287,9 @@ Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
     }
     return ctx.Fail("unexpected key \"" + it.key() + "\" in a reference");
   }
-  if (wantsGameObject && !component.empty())
-    return ctx.Fail("a game object reference takes no component");
+  if (wantsGameObject && !component.empty()) return ctx.Fail("a game object reference takes no component");
   ctx.AddFixup(j["ref"].get<std::string>(), component,
-               [bind = std::move(bind), pick = std::move(pick)](GameObject* target,
-                                                               const std::string& comp) {
+               [bind = std::move(bind), pick = std::move(pick)](GameObject* target, const std::string& comp) {
                  Object* o = pick(*target, comp);
                  if (!o)
                    return Status::Error("object '" + target->name() + "' has no " +
@@ -305,20 +300,28 @@ Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
 }
 
 Status LoadMethodArg(MethodArg& v, const Json& j, LoadContext& ctx) {
-  if (j.is_null()) v = std::monostate{};
-  else if (j.is_boolean()) v = j.get<bool>();
-  else if (j.is_number_integer()) ENGINE_TRY(LoadInt(v.emplace<int>(), j, ctx));
-  else if (j.is_number()) ENGINE_TRY(LoadFloat(v.emplace<float>(), j, ctx));
-  else if (j.is_string()) v = j.get<std::string>();
-  else return ctx.Fail("an argument is a number, bool or string");
+  if (j.is_null())
+    v = std::monostate{};
+  else if (j.is_boolean())
+    v = j.get<bool>();
+  else if (j.is_number_integer())
+    ENGINE_TRY(LoadInt(v.emplace<int>(), j, ctx));
+  else if (j.is_number())
+    ENGINE_TRY(LoadFloat(v.emplace<float>(), j, ctx));
+  else if (j.is_string())
+    v = j.get<std::string>();
+  else
+    return ctx.Fail("an argument is a number, bool or string");
   return Status::Ok();
 }
 
 Json SaveMethodArg(const MethodArg& v) {
   return std::visit(
       [](const auto& arg) -> Json {
-        if constexpr (std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>) return nullptr;
-        else return arg;
+        if constexpr (std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>)
+          return nullptr;
+        else
+          return arg;
       },
       v);
 }

@@ -6,14 +6,13 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec.h"
@@ -32,8 +31,7 @@ namespace codec {
 Status LoadFloat(float& v, const Json& j, LoadContext& ctx);
 Status LoadDouble(double& v, const Json& j, LoadContext& ctx);
 Status LoadSigned(long long& v, const Json& j, LoadContext& ctx, long long min, long long max);
-Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx,
-                    unsigned long long max);
+Status LoadUnsigned(unsigned long long& v, const Json& j, LoadContext& ctx, unsigned long long max);
 Status LoadInt(int& v, const Json& j, LoadContext& ctx);
 Status LoadBool(bool& v, const Json& j, LoadContext& ctx);
 Status LoadString(std::string& v, const Json& j, LoadContext& ctx);
@@ -48,12 +46,10 @@ Status LoadRecord(std::type_index type, void* v, const Json& j, LoadContext& ctx
 Json SaveRecord(std::type_index type, const void* v);
 OrderedJson SaveRecordInOrder(std::type_index type, const void* v);
 void CopyRecord(std::type_index type, void* dst, const void* src, const CloneMap* map);
-Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j,
-                 LoadContext& ctx);
+Status LoadAsset(std::type_index type, std::shared_ptr<Asset>& out, const Json& j, LoadContext& ctx);
 std::string AssetPath(const Asset* asset);
 // Reads {"ref": id, "component"?: type}; null clears. `bind` gets the target.
-Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject,
-               std::function<Status(Object*)> bind,
+Status LoadRef(const Json& j, LoadContext& ctx, bool wantsGameObject, std::function<Status(Object*)> bind,
                std::function<Object*(GameObject&, const std::string& component)> pick);
 // {"ref": id} for a game object, plus "component": type for a component, as
 // LoadRef reads it; null for no object or one without a content id.
@@ -109,8 +105,7 @@ struct Codec<bool> : PlainCodec<bool> {
 };
 
 template <class V>
-struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>>
-    : PlainCodec<V> {
+struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> : PlainCodec<V> {
   static Status Load(V& v, const Json& j, LoadContext& ctx) {
     using Limits = std::numeric_limits<V>;
     if constexpr (std::is_signed_v<V>) {
@@ -141,9 +136,7 @@ struct Codec<double> : PlainCodec<double> {
 
 template <>
 struct Codec<std::string> : PlainCodec<std::string> {
-  static Status Load(std::string& v, const Json& j, LoadContext& ctx) {
-    return codec::LoadString(v, j, ctx);
-  }
+  static Status Load(std::string& v, const Json& j, LoadContext& ctx) { return codec::LoadString(v, j, ctx); }
   static constexpr const char* kind = "string";
 };
 

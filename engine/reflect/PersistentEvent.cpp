@@ -43,8 +43,7 @@ void PersistentEvent::Invoke() const {
     if (!target) continue;
     bool found = true;
     GuardHook({target, c.method}, [&] { found = TypeRegistry::Get().Invoke(*target, c.method, c.arg); });
-    if (!found)
-      log::Error("PersistentEvent: no method \"" + c.method + "\" on '" + target->name() + "'");
+    if (!found) log::Error("PersistentEvent: no method \"" + c.method + "\" on '" + target->name() + "'");
   }
   const size_t listenerCount = m_listeners.size();
   for (size_t i = 0; i < listenerCount; ++i) {

@@ -15,8 +15,8 @@ namespace engine {
 class PersistentEvent {
  public:
   struct Call {
-    Ref<Object> target;   // a GameObject or a component
-    std::string method;   // "Type.Method", or "Method" for every component that has it
+    Ref<Object> target;  // a GameObject or a component
+    std::string method;  // "Type.Method", or "Method" for every component that has it
     MethodArg arg;
   };
 

@@ -38,18 +38,14 @@ class TypeBuilder {
       Codec<V>::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, map);
     };
     f.save = [member](const void* o) { return Codec<V>::Save(static_cast<const T*>(o)->*member); };
-    f.saveInOrder = [member](const void* o) {
-      return InOrder<V>::Save(static_cast<const T*>(o)->*member);
-    };
+    f.saveInOrder = [member](const void* o) { return InOrder<V>::Save(static_cast<const T*>(o)->*member); };
     AddField(std::move(f));
     return *this;
   }
 
   template <class C>
   TypeBuilder& Method(std::string name, void (C::*fn)()) {
-    return AddMethod(std::move(name), "", [fn](void* o, const MethodArg&) {
-      (static_cast<T*>(o)->*fn)();
-    });
+    return AddMethod(std::move(name), "", [fn](void* o, const MethodArg&) { (static_cast<T*>(o)->*fn)(); });
   }
   template <class C, class A>
   TypeBuilder& Method(std::string name, void (C::*fn)(A)) {
@@ -96,9 +92,7 @@ void InheritFrom(TypeInfo& info) {
   if (!base) return;
   info.base = base;
   auto up = [](void* o) -> void* { return static_cast<Base*>(static_cast<T*>(o)); };
-  auto cup = [](const void* o) -> const void* {
-    return static_cast<const Base*>(static_cast<const T*>(o));
-  };
+  auto cup = [](const void* o) -> const void* { return static_cast<const Base*>(static_cast<const T*>(o)); };
   for (const FieldInfo& bf : base->fields) {
     FieldInfo f = bf;
     f.load = [l = bf.load, up](void* o, const Json& j, LoadContext& ctx) { return l(up(o), j, ctx); };

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Assert.h"
 #include "engine/core/HookGuard.h"
+#include "engine/log/Assert.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -121,9 +121,7 @@ std::vector<const TypeInfo*> TypeRegistry::All(TypeKind kind) const {
   return out;
 }
 
-void TypeRegistry::AddEnum(std::type_index type, EnumInfo info) {
-  m_enums[type] = std::move(info);
-}
+void TypeRegistry::AddEnum(std::type_index type, EnumInfo info) { m_enums[type] = std::move(info); }
 
 const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
   auto it = m_enums.find(type);
@@ -132,8 +130,8 @@ const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
 
 namespace {
 
-bool InvokeOn(Object& object, const TypeInfo* type, std::string_view typeName,
-              std::string_view method, const MethodArg& arg) {
+bool InvokeOn(Object& object, const TypeInfo* type, std::string_view typeName, std::string_view method,
+              const MethodArg& arg) {
   if (!type || !type->castObject) return false;
   if (!typeName.empty()) {
     bool matches = false;

@@ -6,8 +6,7 @@ namespace engine {
 namespace {
 
 // Shaders the engine draws itself; materials share their shader's name.
-constexpr std::string_view kProvided[] = {"Sprites/Default", "TamberUI/Default",
-                                          "UI/Default"};
+constexpr std::string_view kProvided[] = {"Sprites/Default", "TamberUI/Default", "UI/Default"};
 
 }  // namespace
 

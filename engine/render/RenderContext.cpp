@@ -9,8 +9,8 @@ namespace engine {
 RenderContext::RenderContext(RenderDevice& device, const Camera& camera)
     : m_device(device), m_camera(camera), m_worldToScreen(camera.WorldToScreenMatrix()) {}
 
-void RenderContext::DrawQuad(const Texture* texture, const Rect& local, const Rect& uv,
-                             const Affine2D& world, Color color, BlendMode blend) {
+void RenderContext::DrawQuad(const Texture* texture, const Rect& local, const Rect& uv, const Affine2D& world,
+                             Color color, BlendMode blend) {
   const Affine2D m = m_worldToScreen * world;
   const Vertex v[4] = {
       {m.Apply({local.x, local.y}), color, {uv.x, uv.y}},
@@ -22,8 +22,8 @@ void RenderContext::DrawQuad(const Texture* texture, const Rect& local, const Re
   m_device.DrawTriangles(texture, v, kIndices, blend);
 }
 
-void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& world, Color color,
-                               bool flipX, bool flipY, bool grey, BlendMode blend) {
+void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX,
+                               bool flipY, bool grey, BlendMode blend) {
   const auto& tex = sprite.texture();
   if (!tex) return;
   const Rect px = sprite.rect();

@@ -27,8 +27,8 @@ class RenderContext {
                   bool flipY = false, bool grey = false, BlendMode blend = BlendMode::Normal);
   // Draws `texture` region `uv` (0..1, bottom-left origin) on the local
   // rectangle `local` placed by `world`.
-  void DrawQuad(const Texture* texture, const Rect& local, const Rect& uv, const Affine2D& world,
-                Color color, BlendMode blend = BlendMode::Normal);
+  void DrawQuad(const Texture* texture, const Rect& local, const Rect& uv, const Affine2D& world, Color color,
+                BlendMode blend = BlendMode::Normal);
 
  private:
   RenderDevice& m_device;

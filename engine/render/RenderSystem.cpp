@@ -30,7 +30,8 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
     for (Renderer* r : Renderer::All()) {
       const float z = r->transform()->position().z;
       if (!cam->InClipRange(z)) continue;
-      m_items.push_back({SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), z, m_items.size(), r});
+      m_items.push_back(
+          {SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), z, m_items.size(), r});
     }
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;

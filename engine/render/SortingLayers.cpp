@@ -1,7 +1,6 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
@@ -17,8 +16,7 @@ std::vector<std::string>& Names() {
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-  if (std::find(names.begin(), names.end(), "Default") == names.end())
-    names.insert(names.begin(), "Default");
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   Names() = std::move(names);
 }
 

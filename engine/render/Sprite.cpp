@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/SpriteSettings.h"
 #include "engine/render/backend/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/render/SpriteSettings.h"
 
 namespace engine {
 namespace {
@@ -22,13 +22,12 @@ std::string Pixels(float w, float h) {
 }
 
 bool Inside(Rect r, float width, float height) {
-  return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.xMax() <= width &&
-         r.yMax() <= height;
+  return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.xMax() <= width && r.yMax() <= height;
 }
 
 bool BorderFits(SpriteBorder b, Rect r) {
-  return b.left >= 0 && b.bottom >= 0 && b.right >= 0 && b.top >= 0 &&
-         b.left + b.right <= r.width && b.bottom + b.top <= r.height;
+  return b.left >= 0 && b.bottom >= 0 && b.right >= 0 && b.top >= 0 && b.left + b.right <= r.width &&
+         b.bottom + b.top <= r.height;
 }
 
 Result<SpriteSettings> ReadSettings(std::string_view path, const std::string& fileName) {
@@ -77,15 +76,14 @@ Result<std::shared_ptr<Sprite>> Sprite::ReadResource(std::string_view path) {
   const SpriteSettings& s = *settings;
 
   std::string error;
-  std::shared_ptr<Texture> texture = Texture::Decode(*bytes, std::string_view(ext).substr(1),
-                                                     s.scale, &error);
+  std::shared_ptr<Texture> texture =
+      Texture::Decode(*bytes, std::string_view(ext).substr(1), s.scale, &error);
   if (!texture) return Status::Error(imageFile + ": " + error);
   const float width = float(texture->width()), height = float(texture->height());
 
   Rect rect{0, 0, width, height};
   if (s.rect) {
-    rect = {s.rect->x * s.scale, s.rect->y * s.scale, s.rect->width * s.scale,
-            s.rect->height * s.scale};
+    rect = {s.rect->x * s.scale, s.rect->y * s.scale, s.rect->width * s.scale, s.rect->height * s.scale};
     // A scaled image is rounded to whole pixels; allow the rect to overhang by that.
     if (!Inside(rect, width + 1, height + 1) || rect.x >= width || rect.y >= height) {
       return Status::Error(settingsFile + ": \"rect\" lies outside the image (" +
@@ -94,8 +92,8 @@ Result<std::shared_ptr<Sprite>> Sprite::ReadResource(std::string_view path) {
     rect.width = std::min(rect.width, width - rect.x);
     rect.height = std::min(rect.height, height - rect.y);
   }
-  const SpriteBorder border{s.border.left * s.scale, s.border.bottom * s.scale,
-                            s.border.right * s.scale, s.border.top * s.scale};
+  const SpriteBorder border{s.border.left * s.scale, s.border.bottom * s.scale, s.border.right * s.scale,
+                            s.border.top * s.scale};
   if (!BorderFits(border, rect)) {
     return Status::Error(settingsFile + ": \"border\" is larger than the sprite's rect");
   }

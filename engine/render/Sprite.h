@@ -56,8 +56,7 @@ class Sprite : public Asset {
   Rect sourceRect() const;
 
  private:
-  Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
-         SpriteBorder border);
+  Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, SpriteBorder border);
 
   std::shared_ptr<Texture> m_texture;
   Rect m_rect;

@@ -4,10 +4,9 @@
 // nlohmann/json, and only its forward declarations.
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Status.h"
 #include "engine/resources/Asset.h"

@@ -2,9 +2,8 @@
 // JSON parsing for asset loaders, with errors that name the file and give the
 // parser's line and column. Includes nlohmann/json: for .cpp files only.
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/Status.h"
 

@@ -21,8 +21,7 @@ bool IsSafeResourcePath(std::string_view path) {
     const size_t end = path.find('/', start);
     const std::string_view part =
         path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (part.empty() || part == "." || part == ".." || part.size() > kMaxResourceNameLength)
-      return false;
+    if (part.empty() || part == "." || part == ".." || part.size() > kMaxResourceNameLength) return false;
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

@@ -47,16 +47,14 @@ std::string LastComponent(std::string_view path) {
 Status CheckReadable(std::string_view path, const std::filesystem::path& root) {
   if (!IsSafeResourcePath(path)) return Status::Error(UnsafeResourcePathMessage(path));
   if (root.empty()) {
-    return Status::Error("Resources: no resource root set; cannot read \"" + std::string(path) +
-                         "\"");
+    return Status::Error("Resources: no resource root set; cannot read \"" + std::string(path) + "\"");
   }
   return Status::Ok();
 }
 
 // The file for the first extension that exists, or an empty path.
 std::filesystem::path FindFile(const std::filesystem::path& root, std::string_view path,
-                               std::span<const std::string_view> extensions,
-                               std::string* foundExtension) {
+                               std::span<const std::string_view> extensions, std::string* foundExtension) {
   for (std::string_view ext : extensions) {
     std::filesystem::path file = root / (std::string(path) + std::string(ext));
     std::error_code ec;
@@ -75,8 +73,7 @@ bool InsideRoot(const std::filesystem::path& root, const std::filesystem::path& 
   if (ec) return false;
   const std::filesystem::path real = std::filesystem::canonical(file, ec);
   if (ec) return false;
-  return std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end()).first ==
-         realRoot.end();
+  return std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end()).first == realRoot.end();
 }
 
 Status OutsideRootError(std::string_view path, const std::filesystem::path& file) {
@@ -121,8 +118,7 @@ Result<std::vector<uint8_t>> Resources::ReadBytes(std::string_view path,
   return bytes;
 }
 
-Result<std::string> Resources::ReadText(std::string_view path,
-                                        std::span<const std::string_view> extensions,
+Result<std::string> Resources::ReadText(std::string_view path, std::span<const std::string_view> extensions,
                                         std::string* foundExtension) {
   Result<std::vector<uint8_t>> bytes = ReadBytes(path, extensions, foundExtension);
   if (!bytes) return bytes.status();
@@ -153,8 +149,8 @@ Result<std::shared_ptr<Asset>> Resources::TryLoad(std::type_index type, std::str
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     auto found = s.loaders.find(type);
     if (found == s.loaders.end()) {
-      return Status::Error("Resources: no loader registered for " + TypeName(type) +
-                           " (loading \"" + key.second + "\")");
+      return Status::Error("Resources: no loader registered for " + TypeName(type) + " (loading \"" +
+                           key.second + "\")");
     }
     loader = found->second;
   }
@@ -178,8 +174,8 @@ Result<std::shared_ptr<Asset>> Resources::TryLoad(std::type_index type, std::str
   }
   std::shared_ptr<Asset> asset = std::move(*loaded);
   if (!asset) {
-    return Status::Error("Resources: the loader for " + TypeName(type) + " gave nothing for \"" +
-                         key.second + "\"");
+    return Status::Error("Resources: the loader for " + TypeName(type) + " gave nothing for \"" + key.second +
+                         "\"");
   }
   if (asset->path().empty()) asset->SetPath(key.second);
   if (asset->name().empty()) asset->SetName(LastComponent(path));

@@ -36,8 +36,7 @@ class Resources {
   static Result<std::vector<uint8_t>> ReadBytes(std::string_view path,
                                                 std::span<const std::string_view> extensions,
                                                 std::string* foundExtension = nullptr);
-  static Result<std::string> ReadText(std::string_view path,
-                                      std::span<const std::string_view> extensions,
+  static Result<std::string> ReadText(std::string_view path, std::span<const std::string_view> extensions,
                                       std::string* foundExtension = nullptr);
   // True when root/path+ext exists for one of the extensions (false for unsafe paths).
   static bool Exists(std::string_view path, std::span<const std::string_view> extensions);
@@ -72,8 +71,7 @@ class Resources {
 
 template <class T, class Fn>
 void Resources::RegisterLoader(Fn fn) {
-  RegisterLoader(typeid(T), [fn = std::move(fn)](std::string_view path)
-                                -> Result<std::shared_ptr<Asset>> {
+  RegisterLoader(typeid(T), [fn = std::move(fn)](std::string_view path) -> Result<std::shared_ptr<Asset>> {
     Result<std::shared_ptr<T>> loaded = fn(path);
     if (!loaded) return loaded.status();
     return std::shared_ptr<Asset>(std::move(*loaded));

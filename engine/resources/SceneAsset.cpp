@@ -14,12 +14,10 @@ std::string SceneAsset::ResourcePathOf(std::string_view sceneName) {
 Result<std::shared_ptr<SceneAsset>> SceneAsset::ReadResource(std::string_view path) {
   Result<std::unique_ptr<nlohmann::json>> doc = ReadObject(path, kExtension);
   if (!doc) return doc.status();
-  return std::make_shared<SceneAsset>(std::string(path) + std::string(kExtension),
-                                      std::move(*doc));
+  return std::make_shared<SceneAsset>(std::string(path) + std::string(kExtension), std::move(*doc));
 }
 
-Result<std::shared_ptr<SceneAsset>> SceneAsset::Parse(std::string_view path,
-                                                      std::string_view text) {
+Result<std::shared_ptr<SceneAsset>> SceneAsset::Parse(std::string_view path, std::string_view text) {
   std::string fileName = std::string(path) + std::string(kExtension);
   Result<std::unique_ptr<nlohmann::json>> doc = ParseObject(text, fileName);
   if (!doc) return doc.status();

@@ -51,8 +51,7 @@ void EndOfFrame::await_suspend(std::coroutine_handle<>) const {
 }
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<>) const {
-  detail::BeginWait(detail::CurrentEntry(),
-                    {WaitKind::GameSeconds, 0, Time::time() + seconds, {}});
+  detail::BeginWait(detail::CurrentEntry(), {WaitKind::GameSeconds, 0, Time::time() + seconds, {}});
 }
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<>) const {

@@ -24,8 +24,8 @@ enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, GameSeconds, RealSe
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  int64_t frame = 0;   // frame in which the wait began
-  double until = 0;    // clock value to reach
+  int64_t frame = 0;  // frame in which the wait began
+  double until = 0;   // clock value to reach
   std::function<bool()> predicate;
 };
 
@@ -35,9 +35,7 @@ class Routine {
     RoutineEntry* entry = nullptr;
     std::coroutine_handle<> parent;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }

@@ -27,12 +27,18 @@ uint64_t NextId() {
 
 bool Due(const WaitState& w, bool endOfFrame) {
   switch (w.kind) {
-    case WaitKind::EndOfFrame: return endOfFrame;
-    case WaitKind::NextFrame: return !endOfFrame && w.frame < Time::frameCount();
-    case WaitKind::GameSeconds: return !endOfFrame && Time::time() >= w.until;
-    case WaitKind::RealSeconds: return !endOfFrame && Time::realtimeSinceStartup() >= w.until;
-    case WaitKind::Until: return !endOfFrame && w.predicate && w.predicate();
-    case WaitKind::None: return false;
+    case WaitKind::EndOfFrame:
+      return endOfFrame;
+    case WaitKind::NextFrame:
+      return !endOfFrame && w.frame < Time::frameCount();
+    case WaitKind::GameSeconds:
+      return !endOfFrame && Time::time() >= w.until;
+    case WaitKind::RealSeconds:
+      return !endOfFrame && Time::realtimeSinceStartup() >= w.until;
+    case WaitKind::Until:
+      return !endOfFrame && w.predicate && w.predicate();
+    case WaitKind::None:
+      return false;
   }
   return false;
 }
@@ -46,9 +52,7 @@ RoutineSet& RoutineSet::Of(Component& host) {
   return *set;
 }
 
-RoutineSet* RoutineSet::Find(const Component& host) {
-  return dynamic_cast<RoutineSet*>(host.hostedWork());
-}
+RoutineSet* RoutineSet::Find(const Component& host) { return dynamic_cast<RoutineSet*>(host.hostedWork()); }
 
 RoutineSet::RoutineSet(Component& host) : m_host(host) {}
 
@@ -60,8 +64,7 @@ RoutineSet::~RoutineSet() {
 }
 
 RoutineId RoutineSet::Start(Routine routine, std::string name) {
-  if (!routine.valid() || !m_host.gameObject() || !m_host.gameObject()->activeInHierarchy())
-    return {};
+  if (!routine.valid() || !m_host.gameObject() || !m_host.gameObject()->activeInHierarchy()) return {};
   auto entry = std::make_unique<RoutineEntry>();
   entry->id = RoutineId{NextId()};
   entry->name = std::move(name);

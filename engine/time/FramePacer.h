@@ -12,8 +12,8 @@ namespace engine {
 
 class FramePacer {
  public:
-  using Clock = std::function<double()>;       // seconds, monotonic
-  using Sleep = std::function<void(double)>;   // seconds
+  using Clock = std::function<double()>;      // seconds, monotonic
+  using Sleep = std::function<void(double)>;  // seconds
 
   // `hz` <= 0 means 60. Null clock and sleep use the real ones.
   explicit FramePacer(double hz, Clock clock = nullptr, Sleep sleep = nullptr);

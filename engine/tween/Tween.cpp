@@ -14,7 +14,18 @@ namespace engine {
 namespace {
 
 enum class Prop : uint8_t {
-  Position, LocalPosition, LocalX, LocalY, Scale, Rotation, Anchored, AnchoredX, AnchoredY, Color, Alpha, Value
+  Position,
+  LocalPosition,
+  LocalX,
+  LocalY,
+  Scale,
+  Rotation,
+  Anchored,
+  AnchoredX,
+  AnchoredY,
+  Color,
+  Alpha,
+  Value
 };
 
 struct Record {
@@ -128,18 +139,41 @@ void Set4(float* out, Color c) {
 // Reads the current value of the property into `out`; false if the target is gone.
 bool Read(Record& r, Object* o, float* out) {
   switch (r.prop) {
-    case Prop::Position: Set4(out, static_cast<Transform*>(o)->position()); return true;
-    case Prop::LocalPosition: Set4(out, static_cast<Transform*>(o)->localPosition()); return true;
-    case Prop::LocalX: out[0] = static_cast<Transform*>(o)->localPosition().x; return true;
-    case Prop::LocalY: out[0] = static_cast<Transform*>(o)->localPosition().y; return true;
-    case Prop::Scale: Set4(out, static_cast<Transform*>(o)->localScale()); return true;
-    case Prop::Rotation: out[0] = static_cast<Transform*>(o)->localRotation(); return true;
-    case Prop::Anchored: Set4(out, Vec3(static_cast<RectTransform*>(o)->anchoredPosition())); return true;
-    case Prop::AnchoredX: out[0] = static_cast<RectTransform*>(o)->anchoredPosition().x; return true;
-    case Prop::AnchoredY: out[0] = static_cast<RectTransform*>(o)->anchoredPosition().y; return true;
-    case Prop::Color: Set4(out, r.graphic.color()); return true;
-    case Prop::Alpha: out[0] = r.graphic.color().a; return true;
-    case Prop::Value: return true;
+    case Prop::Position:
+      Set4(out, static_cast<Transform*>(o)->position());
+      return true;
+    case Prop::LocalPosition:
+      Set4(out, static_cast<Transform*>(o)->localPosition());
+      return true;
+    case Prop::LocalX:
+      out[0] = static_cast<Transform*>(o)->localPosition().x;
+      return true;
+    case Prop::LocalY:
+      out[0] = static_cast<Transform*>(o)->localPosition().y;
+      return true;
+    case Prop::Scale:
+      Set4(out, static_cast<Transform*>(o)->localScale());
+      return true;
+    case Prop::Rotation:
+      out[0] = static_cast<Transform*>(o)->localRotation();
+      return true;
+    case Prop::Anchored:
+      Set4(out, Vec3(static_cast<RectTransform*>(o)->anchoredPosition()));
+      return true;
+    case Prop::AnchoredX:
+      out[0] = static_cast<RectTransform*>(o)->anchoredPosition().x;
+      return true;
+    case Prop::AnchoredY:
+      out[0] = static_cast<RectTransform*>(o)->anchoredPosition().y;
+      return true;
+    case Prop::Color:
+      Set4(out, r.graphic.color());
+      return true;
+    case Prop::Alpha:
+      out[0] = r.graphic.color().a;
+      return true;
+    case Prop::Value:
+      return true;
   }
   return false;
 }
@@ -149,7 +183,9 @@ void Write(Record& r, Object* o, float e) {
   const float* b = r.to;
   auto lerp = [&](int i) { return a[i] + (b[i] - a[i]) * e; };
   switch (r.prop) {
-    case Prop::Position: static_cast<Transform*>(o)->SetPosition({lerp(0), lerp(1), lerp(2)}); break;
+    case Prop::Position:
+      static_cast<Transform*>(o)->SetPosition({lerp(0), lerp(1), lerp(2)});
+      break;
     case Prop::LocalPosition:
       static_cast<Transform*>(o)->SetLocalPosition({lerp(0), lerp(1), lerp(2)});
       break;
@@ -167,7 +203,9 @@ void Write(Record& r, Object* o, float e) {
       t->SetLocalPosition(p);
       break;
     }
-    case Prop::Scale: static_cast<Transform*>(o)->SetLocalScale({lerp(0), lerp(1), lerp(2)}); break;
+    case Prop::Scale:
+      static_cast<Transform*>(o)->SetLocalScale({lerp(0), lerp(1), lerp(2)});
+      break;
     case Prop::Rotation: {
       auto* t = static_cast<Transform*>(o);
       Vec3 euler = t->localEulerAngles();
@@ -175,7 +213,9 @@ void Write(Record& r, Object* o, float e) {
       t->SetLocalEulerAngles(euler);
       break;
     }
-    case Prop::Anchored: static_cast<RectTransform*>(o)->SetAnchoredPosition({lerp(0), lerp(1)}); break;
+    case Prop::Anchored:
+      static_cast<RectTransform*>(o)->SetAnchoredPosition({lerp(0), lerp(1)});
+      break;
     case Prop::AnchoredX:
     case Prop::AnchoredY: {
       auto* rt = static_cast<RectTransform*>(o);
@@ -184,7 +224,9 @@ void Write(Record& r, Object* o, float e) {
       rt->SetAnchoredPosition(p);
       break;
     }
-    case Prop::Color: r.graphic.SetColor({lerp(0), lerp(1), lerp(2), lerp(3)}); break;
+    case Prop::Color:
+      r.graphic.SetColor({lerp(0), lerp(1), lerp(2), lerp(3)});
+      break;
     case Prop::Alpha: {
       engine::Color c = r.graphic.color();
       c.a = lerp(0);
@@ -334,10 +376,16 @@ Tween Move(Transform& target, Vec3 to, float d) { return Set(Create(Prop::Positi
 Tween MoveLocal(Transform& target, Vec3 to, float d) {
   return Set(Create(Prop::LocalPosition, &target, true, d), to);
 }
-Tween MoveLocalX(Transform& target, float to, float d) { return Set(Create(Prop::LocalX, &target, true, d), to); }
-Tween MoveLocalY(Transform& target, float to, float d) { return Set(Create(Prop::LocalY, &target, true, d), to); }
+Tween MoveLocalX(Transform& target, float to, float d) {
+  return Set(Create(Prop::LocalX, &target, true, d), to);
+}
+Tween MoveLocalY(Transform& target, float to, float d) {
+  return Set(Create(Prop::LocalY, &target, true, d), to);
+}
 Tween Scale(Transform& target, Vec3 to, float d) { return Set(Create(Prop::Scale, &target, true, d), to); }
-Tween Rotate(Transform& target, float to, float d) { return Set(Create(Prop::Rotation, &target, true, d), to); }
+Tween Rotate(Transform& target, float to, float d) {
+  return Set(Create(Prop::Rotation, &target, true, d), to);
+}
 Tween MoveAnchored(RectTransform& target, Vec2 to, float d) {
   return Set(Create(Prop::Anchored, &target, true, d), Vec3(to));
 }

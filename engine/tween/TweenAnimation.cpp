@@ -21,18 +21,31 @@ void TweenAnimation::Play() {
   Transform& t = *transform();
   Tween tw;
   switch (m_property) {
-    case Property::Position: tw = Tweens::Move(t, m_to, m_duration); break;
-    case Property::LocalPosition: tw = Tweens::MoveLocal(t, m_to, m_duration); break;
-    case Property::LocalX: tw = Tweens::MoveLocalX(t, m_value, m_duration); break;
-    case Property::LocalY: tw = Tweens::MoveLocalY(t, m_value, m_duration); break;
-    case Property::Scale: tw = Tweens::Scale(t, m_to, m_duration); break;
-    case Property::Rotation: tw = Tweens::Rotate(t, m_value, m_duration); break;
+    case Property::Position:
+      tw = Tweens::Move(t, m_to, m_duration);
+      break;
+    case Property::LocalPosition:
+      tw = Tweens::MoveLocal(t, m_to, m_duration);
+      break;
+    case Property::LocalX:
+      tw = Tweens::MoveLocalX(t, m_value, m_duration);
+      break;
+    case Property::LocalY:
+      tw = Tweens::MoveLocalY(t, m_value, m_duration);
+      break;
+    case Property::Scale:
+      tw = Tweens::Scale(t, m_to, m_duration);
+      break;
+    case Property::Rotation:
+      tw = Tweens::Rotate(t, m_value, m_duration);
+      break;
     case Property::AnchoredPosition:
     case Property::AnchoredX:
     case Property::AnchoredY: {
       auto* rt = dynamic_cast<RectTransform*>(&t);
       if (!rt) {
-        log::Error("TweenAnimation on '" + gameObject()->name() + "': an anchored position needs a UI object");
+        log::Error("TweenAnimation on '" + gameObject()->name() +
+                   "': an anchored position needs a UI object");
         return;
       }
       tw = m_property == Property::AnchoredPosition ? Tweens::MoveAnchored(*rt, m_to.xy(), m_duration)
@@ -55,9 +68,12 @@ void TweenAnimation::Play() {
   if (m_useFrom) {
     const bool vector = m_property == Property::Position || m_property == Property::LocalPosition ||
                         m_property == Property::Scale || m_property == Property::AnchoredPosition;
-    if (vector) tw.From(m_from);
-    else if (m_property == Property::Color) tw.From(m_fromColor);
-    else tw.From(m_fromValue);
+    if (vector)
+      tw.From(m_from);
+    else if (m_property == Property::Color)
+      tw.From(m_fromColor);
+    else
+      tw.From(m_fromValue);
   }
   tw.SetEase(m_ease).SetDelay(m_delay).SetLoops(m_loops, m_yoyo).SetRealtime(m_realtime);
   Ref<TweenAnimation> self(this);

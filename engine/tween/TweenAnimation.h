@@ -22,7 +22,17 @@ namespace engine {
 class TweenAnimation : public Component {
  public:
   enum class Property {
-    Position, LocalPosition, LocalX, LocalY, Scale, Rotation, AnchoredPosition, AnchoredX, AnchoredY, Color, Alpha
+    Position,
+    LocalPosition,
+    LocalX,
+    LocalY,
+    Scale,
+    Rotation,
+    AnchoredPosition,
+    AnchoredX,
+    AnchoredY,
+    Color,
+    Alpha
   };
 
   Property m_property = Property::LocalPosition;

@@ -16,7 +16,8 @@ void RegisterTweenTypes() {
 
   EnumInfo ease;
   ease.name = "Ease";
-  for (const EaseNamed& n : EaseNames()) ease.values.emplace_back(std::string(n.name), static_cast<int>(n.ease));
+  for (const EaseNamed& n : EaseNames())
+    ease.values.emplace_back(std::string(n.name), static_cast<int>(n.ease));
   TypeRegistry::Get().AddEnum(typeid(Ease), std::move(ease));
 
   using TA = TweenAnimation;

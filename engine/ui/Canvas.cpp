@@ -44,8 +44,7 @@ class DrawVisitor final : public CanvasVisitor {
       m_clip = node.clip;
     }
     const Rect cull = node.hasClip ? IntersectRects(node.clip, m_screen) : m_screen;
-    node.graphic->DrawOnScreen(m_device, m_toScreen * node.world, node.rect, node.alpha, cull,
-                               node.depth);
+    node.graphic->DrawOnScreen(m_device, m_toScreen * node.world, node.rect, node.alpha, cull, node.depth);
   }
 
  private:
@@ -91,9 +90,7 @@ Canvas* Canvas::sortingRoot() const {
   return const_cast<Canvas*>(c);
 }
 
-int Canvas::sortingLayerIndex() const {
-  return SortingLayers::IndexOf(sortingRoot()->m_sortingLayerName);
-}
+int Canvas::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingRoot()->m_sortingLayerName); }
 
 int Canvas::effectiveSortingOrder() const { return sortingRoot()->m_sortingOrder; }
 
@@ -101,9 +98,12 @@ Camera* Canvas::eventCamera() const {
   const Canvas* root = rootCanvas();
   Camera* cam = root->m_worldCamera.Get();
   switch (root->m_renderMode) {
-    case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return Usable(cam) ? cam : nullptr;
-    case RenderMode::WorldSpace: return Usable(cam) ? cam : Camera::main();
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return Usable(cam) ? cam : nullptr;
+    case RenderMode::WorldSpace:
+      return Usable(cam) ? cam : Camera::main();
   }
   return nullptr;
 }
@@ -158,8 +158,8 @@ void Canvas::Render(RenderContext& ctx) {
   }
   root->UpdateRootPlacement();
   const Affine2D toScreen = root->m_renderMode == RenderMode::WorldSpace ? ctx.worldToScreen()
-                            : cam                                       ? cam->WorldToScreenMatrix()
-                                                                        : Affine2D{};
+                            : cam                                        ? cam->WorldToScreenMatrix()
+                                                                         : Affine2D{};
   DrawVisitor visitor(ctx.device(), toScreen);
   WalkCanvas(*this, toScreen, visitor);
 }

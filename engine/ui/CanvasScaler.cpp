@@ -33,8 +33,8 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
 void CanvasScaler::Handle() {
   Canvas* canvas = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
   if (!canvas || !canvas->isRootCanvas()) return;
-  canvas->SetScaleFactor(ComputeScaleFactor(
-      {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+  canvas->SetScaleFactor(
+      ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
   canvas->m_referencePixelsPerUnit = m_referencePixelsPerUnit;
 }
 

@@ -14,10 +14,10 @@ class CanvasScaler : public Component {
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   ScaleMode m_uiScaleMode = ScaleMode::ConstantPixelSize;
-  float m_scaleFactor = 1;                // ConstantPixelSize
-  Vec2 m_referenceResolution{800, 600};   // ScaleWithScreenSize
+  float m_scaleFactor = 1;               // ConstantPixelSize
+  Vec2 m_referenceResolution{800, 600};  // ScaleWithScreenSize
   ScreenMatchMode m_screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float m_matchWidthOrHeight = 0;         // 0 = width, 1 = height
+  float m_matchWidthOrHeight = 0;  // 0 = width, 1 = height
   float m_referencePixelsPerUnit = 100;
 
   ScaleMode uiScaleMode() const { return m_uiScaleMode; }

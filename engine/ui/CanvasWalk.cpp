@@ -76,7 +76,8 @@ class Walker {
       if (kind & kUiCanvasGroup) {
         const auto* group = static_cast<const CanvasGroup*>(comp);
         s.alpha = group->ignoreParentGroups() ? group->alpha() : s.alpha * group->alpha();
-        s.blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : s.blocks && group->blocksRaycasts();
+        s.blocks =
+            group->ignoreParentGroups() ? group->blocksRaycasts() : s.blocks && group->blocksRaycasts();
       }
       if (kind & kUiCanvas) {
         auto* cv = static_cast<Canvas*>(comp);

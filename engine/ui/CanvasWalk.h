@@ -15,14 +15,14 @@ class Graphic;
 struct CanvasNode {
   Graphic* graphic = nullptr;
   GameObject* gameObject = nullptr;
-  Affine2D world;          // local to world
-  Rect rect;               // local rectangle
-  float z = 0;             // world z
-  float alpha = 1;         // product of canvas-group alphas
+  Affine2D world;   // local to world
+  Rect rect;        // local rectangle
+  float z = 0;      // world z
+  float alpha = 1;  // product of canvas-group alphas
   bool blocksRaycasts = true;
   bool hasClip = false;
-  Rect clip;               // screen pixels, when hasClip
-  int depth = 0;           // drawing order
+  Rect clip;                        // screen pixels, when hasClip
+  int depth = 0;                    // drawing order
   Canvas* raycastCanvas = nullptr;  // nearest canvas with an enabled GraphicRaycaster
 };
 

@@ -110,8 +110,8 @@ const VertexHelper& Graphic::GetMesh(const Rect& rect) {
   return m_mesh;
 }
 
-void Graphic::DrawOnScreen(RenderDevice& device, const Affine2D& toScreen, const Rect& rect,
-                           float alpha, const Rect& cull, int depth) {
+void Graphic::DrawOnScreen(RenderDevice& device, const Affine2D& toScreen, const Rect& rect, float alpha,
+                           const Rect& cull, int depth) {
   m_depth = depth;
   const float ppu = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
   if (ppu <= 0) return;
@@ -126,7 +126,8 @@ void Graphic::DrawOnScreen(RenderDevice& device, const Affine2D& toScreen, const
   if (texture) {
     const std::shared_ptr<Material>& mat = materialForRendering();
     if (mat && mat->IsKeywordEnabled(kGreyKeyword))
-      if (std::shared_ptr<Texture> grey = texture->Desaturated()) texture = grey.get();  // cached by the texture
+      if (std::shared_ptr<Texture> grey = texture->Desaturated())
+        texture = grey.get();  // cached by the texture
   }
 
   std::vector<Vertex>& out = Scratch();

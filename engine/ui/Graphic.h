@@ -79,8 +79,8 @@ class Graphic : public Component {
   // Called by the canvas: draws the mesh placed by `localToScreen` (local
   // units to screen pixels), with `alpha` from canvas groups. `cull` is the
   // screen rectangle outside which nothing shows (clip or screen).
-  void DrawOnScreen(RenderDevice& device, const Affine2D& localToScreen, const Rect& rect,
-                    float alpha, const Rect& cull, int depth);
+  void DrawOnScreen(RenderDevice& device, const Affine2D& localToScreen, const Rect& rect, float alpha,
+                    const Rect& cull, int depth);
 
  protected:
   void OnEnable() override;

@@ -37,13 +37,34 @@ const std::shared_ptr<Sprite>& Image::activeSprite() const {
   return m_overrideSprite ? m_overrideSprite : m_sprite;
 }
 
-void Image::SetType(Type t) { m_type = t; SetVerticesDirty(); }
-void Image::SetPreserveAspect(bool p) { m_preserveAspect = p; SetVerticesDirty(); }
-void Image::SetFillCenter(bool f) { m_fillCenter = f; SetVerticesDirty(); }
-void Image::SetFillMethod(FillMethod m) { m_fillMethod = m; SetVerticesDirty(); }
-void Image::SetFillAmount(float a) { m_fillAmount = std::clamp(a, 0.0f, 1.0f); SetVerticesDirty(); }
-void Image::SetFillClockwise(bool c) { m_fillClockwise = c; SetVerticesDirty(); }
-void Image::SetFillOrigin(int o) { m_fillOrigin = o; SetVerticesDirty(); }
+void Image::SetType(Type t) {
+  m_type = t;
+  SetVerticesDirty();
+}
+void Image::SetPreserveAspect(bool p) {
+  m_preserveAspect = p;
+  SetVerticesDirty();
+}
+void Image::SetFillCenter(bool f) {
+  m_fillCenter = f;
+  SetVerticesDirty();
+}
+void Image::SetFillMethod(FillMethod m) {
+  m_fillMethod = m;
+  SetVerticesDirty();
+}
+void Image::SetFillAmount(float a) {
+  m_fillAmount = std::clamp(a, 0.0f, 1.0f);
+  SetVerticesDirty();
+}
+void Image::SetFillClockwise(bool c) {
+  m_fillClockwise = c;
+  SetVerticesDirty();
+}
+void Image::SetFillOrigin(int o) {
+  m_fillOrigin = o;
+  SetVerticesDirty();
+}
 
 float Image::pixelsPerUnit() const {
   const Sprite* s = activeSprite().get();
@@ -118,9 +139,15 @@ void Image::OnPopulateMesh(VertexHelper& mesh, const Rect& rect) {
     return;
   }
   switch (m_type) {
-    case Type::Simple: SimpleMesh(mesh, rect); break;
-    case Type::Sliced: hasBorder() ? SlicedMesh(mesh, rect) : SimpleMesh(mesh, rect); break;
-    case Type::Filled: FilledMesh(mesh, rect); break;
+    case Type::Simple:
+      SimpleMesh(mesh, rect);
+      break;
+    case Type::Sliced:
+      hasBorder() ? SlicedMesh(mesh, rect) : SimpleMesh(mesh, rect);
+      break;
+    case Type::Filled:
+      FilledMesh(mesh, rect);
+      break;
   }
 }
 

@@ -17,10 +17,9 @@ class RectTransformUtility {
   static Vec3 ScreenToWorldPoint(const Camera* camera, Vec2 screen);
   // The point in the rectangle's local space (pivot at the origin); false
   // when the rectangle's transform cannot be inverted.
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                 const Camera* camera, Vec2& local);
-  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen,
-                                           const Camera* camera);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const Camera* camera,
+                                                 Vec2& local);
+  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
   // Screen-aligned bounds of the rectangle on screen.
   static Rect ScreenBounds(const RectTransform& rect, const Camera* camera);
 };

@@ -183,9 +183,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   if (!m_dragging || data.button != InputButton::Left || !isActiveAndEnabled() || !content()) return;
   RectTransform* view = viewRect();
   Vec2 cursor;
-  if (!view ||
-      !RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.position, data.pressEventCamera(),
-                                                                cursor))
+  if (!view || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, data.position,
+                                                                         data.pressEventCamera(), cursor))
     return;
   UpdateBounds();
   Vec2 position = m_contentStartPosition + (cursor - m_pointerStartLocalCursor);
@@ -220,7 +219,8 @@ void ScrollRect::OnScroll(PointerEventData& data) {
   }
   if (data.IsScrolling()) m_scrolling = true;
   Vec2 position = content()->anchoredPosition() + delta * m_scrollSensitivity;
-  if (m_movementType == MovementType::Clamped) position += CalculateOffset(position - content()->anchoredPosition());
+  if (m_movementType == MovementType::Clamped)
+    position += CalculateOffset(position - content()->anchoredPosition());
   SetContentAnchoredPosition(position);
   UpdateBounds();
 }
@@ -277,15 +277,17 @@ void ScrollRect::UpdatePrevData() {
 
 void ScrollRect::UpdateScrollbars(Vec2 offset) {
   if (Scrollbar* h = m_horizontalScrollbar.Get()) {
-    h->SetSize(m_contentBounds.width > 0
-                   ? std::clamp((m_viewBounds.width - std::fabs(offset.x)) / m_contentBounds.width, 0.0f, 1.0f)
-                   : 1.0f);
+    h->SetSize(
+        m_contentBounds.width > 0
+            ? std::clamp((m_viewBounds.width - std::fabs(offset.x)) / m_contentBounds.width, 0.0f, 1.0f)
+            : 1.0f);
     h->SetValue(horizontalNormalizedPosition());
   }
   if (Scrollbar* v = m_verticalScrollbar.Get()) {
-    v->SetSize(m_contentBounds.height > 0
-                   ? std::clamp((m_viewBounds.height - std::fabs(offset.y)) / m_contentBounds.height, 0.0f, 1.0f)
-                   : 1.0f);
+    v->SetSize(
+        m_contentBounds.height > 0
+            ? std::clamp((m_viewBounds.height - std::fabs(offset.y)) / m_contentBounds.height, 0.0f, 1.0f)
+            : 1.0f);
     v->SetValue(verticalNormalizedPosition());
   }
 }

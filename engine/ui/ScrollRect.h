@@ -33,7 +33,7 @@ class ScrollRect : public Component,
   bool m_horizontal = true;
   bool m_vertical = true;
   MovementType m_movementType = MovementType::Elastic;
-  float m_elasticity = 0.1f;       // seconds to spring back
+  float m_elasticity = 0.1f;  // seconds to spring back
   bool m_inertia = true;
   float m_decelerationRate = 0.135f;  // velocity kept per second
   float m_scrollSensitivity = 1;

@@ -94,8 +94,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& data) {
   const Rect cr = container->rect();
   const Rect hr = handle->rect();
   // Position of the handle's lower corner if it followed the pointer.
-  const Vec2 corner = local - m_offset - Vec2{cr.x, cr.y} -
-                      (Vec2{hr.width, hr.height} - handle->sizeDelta()) * 0.5f;
+  const Vec2 corner =
+      local - m_offset - Vec2{cr.x, cr.y} - (Vec2{hr.width, hr.height} - handle->sizeDelta()) * 0.5f;
   const float parentSize = axis() == 0 ? cr.width : cr.height;
   const float remaining = parentSize * (1 - std::clamp(m_size, 0.0f, 1.0f));
   if (remaining <= 0) return;
@@ -107,8 +107,8 @@ void Scrollbar::OnPointerDown(PointerEventData& data) {
   Selectable::OnPointerDown(data);
   if (!isActiveAndEnabled() || !IsInteractable() || data.button != InputButton::Left) return;
   RectTransform* handle = handleRect();
-  if (!handle || RectTransformUtility::RectangleContainsScreenPoint(*handle, data.position,
-                                                                    data.enterEventCamera()))
+  if (!handle ||
+      RectTransformUtility::RectangleContainsScreenPoint(*handle, data.position, data.enterEventCamera()))
     return;
   // A press on the bar beside the handle pages towards the press.
   Vec2 local;

@@ -94,7 +94,8 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
   m_isPointerInside = m_isPointerDown = m_hasSelection = false;
-  if (Graphic* g = targetGraphic(); g && m_transition == Transition::ColorTint) g->SetCanvasColor(Color::White());
+  if (Graphic* g = targetGraphic(); g && m_transition == Transition::ColorTint)
+    g->SetCanvasColor(Color::White());
   m_tintDuration = m_tintElapsed = 0;
 }
 
@@ -122,11 +123,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (!g) return;
   Color c;
   switch (state) {
-    case SelectionState::Normal: c = m_colors.normalColor; break;
-    case SelectionState::Highlighted: c = m_colors.highlightedColor; break;
-    case SelectionState::Pressed: c = m_colors.pressedColor; break;
-    case SelectionState::Selected: c = m_colors.selectedColor; break;
-    case SelectionState::Disabled: c = m_colors.disabledColor; break;
+    case SelectionState::Normal:
+      c = m_colors.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      c = m_colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      c = m_colors.pressedColor;
+      break;
+    case SelectionState::Selected:
+      c = m_colors.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      c = m_colors.disabledColor;
+      break;
   }
   const float m = m_colors.colorMultiplier;
   c = {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)};

@@ -58,10 +58,25 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float n) { SetValue(m_minValue + (m_maxValue - m_minValue) * n); }
 
-void Slider::SetMinValue(float v) { m_minValue = v; Set(m_value, true); UpdateVisuals(); }
-void Slider::SetMaxValue(float v) { m_maxValue = v; Set(m_value, true); UpdateVisuals(); }
-void Slider::SetWholeNumbers(bool w) { m_wholeNumbers = w; Set(m_value, true); UpdateVisuals(); }
-void Slider::SetDirection(Direction d) { m_direction = d; UpdateVisuals(); }
+void Slider::SetMinValue(float v) {
+  m_minValue = v;
+  Set(m_value, true);
+  UpdateVisuals();
+}
+void Slider::SetMaxValue(float v) {
+  m_maxValue = v;
+  Set(m_value, true);
+  UpdateVisuals();
+}
+void Slider::SetWholeNumbers(bool w) {
+  m_wholeNumbers = w;
+  Set(m_value, true);
+  UpdateVisuals();
+}
+void Slider::SetDirection(Direction d) {
+  m_direction = d;
+  UpdateVisuals();
+}
 
 void Slider::UpdateVisuals() {
   m_shownValue = m_value;
@@ -109,8 +124,8 @@ void Slider::OnPointerDown(PointerEventData& data) {
   Selectable::OnPointerDown(data);
   m_offset = {};
   RectTransform* handle = handleRect();
-  if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, data.position,
-                                                                   data.enterEventCamera())) {
+  if (handle &&
+      RectTransformUtility::RectangleContainsScreenPoint(*handle, data.position, data.enterEventCamera())) {
     // Grabbing the handle keeps it where it was grabbed.
     Vec2 local;
     if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, data.position,

@@ -47,13 +47,34 @@ void Text::SetText(std::string text) {
   m_text = std::move(text);
   SetVerticesDirty();
 }
-void Text::SetLanguage(std::string language) { m_language = std::move(language); SetVerticesDirty(); }
-void Text::SetFontSize(int size) { m_fontSize = size; SetVerticesDirty(); }
-void Text::SetFontStyle(FontStyle style) { m_fontStyle = style; SetVerticesDirty(); }
-void Text::SetLineSpacing(float spacing) { m_lineSpacing = spacing; SetVerticesDirty(); }
-void Text::SetAlignment(TextAnchor a) { m_alignment = a; SetVerticesDirty(); }
-void Text::SetHorizontalOverflow(HorizontalWrapMode m) { m_horizontalOverflow = m; SetVerticesDirty(); }
-void Text::SetVerticalOverflow(VerticalWrapMode m) { m_verticalOverflow = m; SetVerticesDirty(); }
+void Text::SetLanguage(std::string language) {
+  m_language = std::move(language);
+  SetVerticesDirty();
+}
+void Text::SetFontSize(int size) {
+  m_fontSize = size;
+  SetVerticesDirty();
+}
+void Text::SetFontStyle(FontStyle style) {
+  m_fontStyle = style;
+  SetVerticesDirty();
+}
+void Text::SetLineSpacing(float spacing) {
+  m_lineSpacing = spacing;
+  SetVerticesDirty();
+}
+void Text::SetAlignment(TextAnchor a) {
+  m_alignment = a;
+  SetVerticesDirty();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+  m_horizontalOverflow = m;
+  SetVerticesDirty();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+  m_verticalOverflow = m;
+  SetVerticesDirty();
+}
 
 std::string Text::resolvedLanguage() const {
   const std::string lang = FontLibrary::FontconfigLanguage(m_language);
@@ -81,7 +102,8 @@ float Text::preferredWidth() const { return TextRasterizer::Measure(MakeRequest(
 float Text::preferredHeight() const {
   TextRequest r = MakeRequest(m_fontSize);
   if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
-    if (const RectTransform* rt = rectTransform()) r.maxWidth = static_cast<int>(std::floor(rt->rect().width));
+    if (const RectTransform* rt = rectTransform())
+      r.maxWidth = static_cast<int>(std::floor(rt->rect().width));
   return TextRasterizer::Measure(r).y;
 }
 
@@ -128,14 +150,24 @@ void Text::OnPopulateMesh(VertexHelper& mesh, const Rect& rect) {
   const float h = static_cast<float>(d.image.height) / d.pixelsPerUnit;
   float x = rect.x, y = rect.yMax() - h;
   switch (HAlign(m_alignment)) {
-    case 1: x = rect.center().x - w / 2; break;
-    case 2: x = rect.xMax() - w; break;
-    default: break;
+    case 1:
+      x = rect.center().x - w / 2;
+      break;
+    case 2:
+      x = rect.xMax() - w;
+      break;
+    default:
+      break;
   }
   switch (VAlign(m_alignment)) {
-    case 1: y = rect.center().y - h / 2; break;
-    case 2: y = rect.y; break;
-    default: break;
+    case 1:
+      y = rect.center().y - h / 2;
+      break;
+    case 2:
+      y = rect.y;
+      break;
+    default:
+      break;
   }
   mesh.AddQuad({x, y, w, h}, {0, 0, 1, 1}, m_color);
 }

@@ -38,10 +38,11 @@ void RegisterUiTypes() {
 
   using SM = CanvasScaler::ScaleMode;
   using MM = CanvasScaler::ScreenMatchMode;
-  RegisterEnum<SM>("CanvasScaleMode",
-                   {{"ConstantPixelSize", SM::ConstantPixelSize}, {"ScaleWithScreenSize", SM::ScaleWithScreenSize}});
-  RegisterEnum<MM>("CanvasScreenMatchMode",
-                   {{"MatchWidthOrHeight", MM::MatchWidthOrHeight}, {"Expand", MM::Expand}, {"Shrink", MM::Shrink}});
+  RegisterEnum<SM>("CanvasScaleMode", {{"ConstantPixelSize", SM::ConstantPixelSize},
+                                       {"ScaleWithScreenSize", SM::ScaleWithScreenSize}});
+  RegisterEnum<MM>(
+      "CanvasScreenMatchMode",
+      {{"MatchWidthOrHeight", MM::MatchWidthOrHeight}, {"Expand", MM::Expand}, {"Shrink", MM::Shrink}});
   RegisterComponent<CanvasScaler>("CanvasScaler")
       .Field("uiScaleMode", &CanvasScaler::m_uiScaleMode)
       .Field("scaleFactor", &CanvasScaler::m_scaleFactor)
@@ -67,8 +68,9 @@ void RegisterUiTypes() {
   using IT = Image::Type;
   using FM = Image::FillMethod;
   RegisterEnum<IT>("ImageType", {{"Simple", IT::Simple}, {"Sliced", IT::Sliced}, {"Filled", IT::Filled}});
-  RegisterEnum<FM>("ImageFillMethod",
-                   {{"Horizontal", FM::Horizontal}, {"Vertical", FM::Vertical}, {"Radial360", FM::Radial360}});
+  RegisterEnum<FM>(
+      "ImageFillMethod",
+      {{"Horizontal", FM::Horizontal}, {"Vertical", FM::Vertical}, {"Radial360", FM::Radial360}});
   RegisterComponent<Image, Graphic>("Image")
       .Field("sprite", &Image::m_sprite)
       .Field("imageType", &Image::m_type)  // "type" names the component in content
@@ -90,10 +92,10 @@ void RegisterUiTypes() {
                                           {"LowerLeft", TextAnchor::LowerLeft},
                                           {"LowerCenter", TextAnchor::LowerCenter},
                                           {"LowerRight", TextAnchor::LowerRight}});
-  RegisterEnum<HorizontalWrapMode>("HorizontalWrapMode",
-                                   {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-  RegisterEnum<VerticalWrapMode>("VerticalWrapMode",
-                                 {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+  RegisterEnum<HorizontalWrapMode>(
+      "HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+  RegisterEnum<VerticalWrapMode>("VerticalWrapMode", {{"Truncate", VerticalWrapMode::Truncate},
+                                                      {"Overflow", VerticalWrapMode::Overflow}});
   RegisterEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
                                         {"Bold", FontStyle::Bold},
                                         {"Italic", FontStyle::Italic},
@@ -127,7 +129,9 @@ void RegisterUiTypes() {
       .Field("targetGraphic", &Selectable::m_targetGraphic)
       .Method("SetInteractable", &Selectable::SetInteractable)
       .Method("Select", &Selectable::Select);
-  RegisterComponent<Button, Selectable>("Button").Field("onClick", &Button::m_onClick).Method("Press", &Button::Press);
+  RegisterComponent<Button, Selectable>("Button")
+      .Field("onClick", &Button::m_onClick)
+      .Method("Press", &Button::Press);
   RegisterComponent<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::m_allowSwitchOff);
   RegisterComponent<Toggle, Selectable>("Toggle")
       .Field("isOn", &Toggle::m_isOn)

@@ -14,8 +14,7 @@ void InvokePersistentCalls(const std::vector<PersistentEvent::Call>& calls, cons
     const MethodArg& arg = std::holds_alternative<std::monostate>(c.arg) ? dynamic : c.arg;
     bool found = true;
     GuardHook({target, c.method}, [&] { found = TypeRegistry::Get().Invoke(*target, c.method, arg); });
-    if (!found)
-      log::Error("ValueEvent: no method \"" + c.method + "\" on '" + target->name() + "'");
+    if (!found) log::Error("ValueEvent: no method \"" + c.method + "\" on '" + target->name() + "'");
   }
 }
 

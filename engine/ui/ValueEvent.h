@@ -43,8 +43,7 @@ class ValueEvent {
     if (m_listeners.empty()) return;
     // A copy, so that a listener may add or remove listeners.
     const auto listeners = m_listeners;
-    for (const auto& entry : listeners)
-      GuardHook({nullptr, "value listener"}, [&] { entry.second(value); });
+    for (const auto& entry : listeners) GuardHook({nullptr, "value listener"}, [&] { entry.second(value); });
   }
 
  private:

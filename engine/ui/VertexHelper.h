@@ -12,7 +12,7 @@ namespace engine {
 struct UIVertex {
   Vec2 position;  // local units of the graphic's rectangle
   Color color;
-  Vec2 uv;        // 0..1, origin bottom left
+  Vec2 uv;  // 0..1, origin bottom left
 };
 
 class VertexHelper {

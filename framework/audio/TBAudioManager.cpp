@@ -128,8 +128,10 @@ void TBAudioManager::StopAllSound() {
 }
 
 void TBAudioManager::Unlink(TBBaseAudio* s) {
-  if (s->Prev) s->Prev->Next = s->Next;
-  else m_lists = s->Next;
+  if (s->Prev)
+    s->Prev->Next = s->Next;
+  else
+    m_lists = s->Next;
   if (s->Next) s->Next->Prev = s->Prev;
 }
 

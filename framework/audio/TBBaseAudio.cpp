@@ -20,14 +20,16 @@ bool TBBaseAudio::ChangeBGMusic(TBBaseAudio& sound, const std::string& file) {
   return sound.Init(file, true, false);
 }
 
-std::unique_ptr<TBBaseAudio> TBBaseAudio::CreateBGSound(const std::string& file, bool loop, bool playOnAwake) {
+std::unique_ptr<TBBaseAudio> TBBaseAudio::CreateBGSound(const std::string& file, bool loop,
+                                                        bool playOnAwake) {
   auto sound = std::make_unique<TBBaseAudio>();
   if (!sound->Init(file, loop, playOnAwake)) return nullptr;
   return sound;
 }
 
 std::unique_ptr<TBBaseAudio> TBBaseAudio::CreateBGSound(std::shared_ptr<engine::AudioClip> clip,
-                                                        const std::string& file, bool loop, bool playOnAwake) {
+                                                        const std::string& file, bool loop,
+                                                        bool playOnAwake) {
   auto sound = std::make_unique<TBBaseAudio>();
   if (!sound->Init(std::move(clip), file, loop, playOnAwake)) return nullptr;
   return sound;

@@ -22,10 +22,10 @@
 #include "framework/director/TBDirectorHooks.h"
 #include "framework/director/TBEngineConfig.h"
 #include "framework/director/TBLaunchRegistry.h"
+#include "framework/director/TBScreenAdaptation.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/loom/Loom.h"
 #include "framework/schedule/TBSchedule.h"
-#include "framework/director/TBScreenAdaptation.h"
 
 namespace Tamber {
 namespace {
@@ -158,8 +158,7 @@ void TBDirector::Tick() {
   // Each step runs even when the one before it failed in a handler.
   const engine::Component* root = m_Root.Get();
   engine::GuardHook({root, "TBEventManager.Update"}, [this] { m_events->Update(); });
-  engine::GuardHook({root, "TBSchedule.Update"},
-                    [this] { m_schedule->Update(engine::Time::deltaTime()); });
+  engine::GuardHook({root, "TBSchedule.Update"}, [this] { m_schedule->Update(engine::Time::deltaTime()); });
   if (m_audioCreated)
     if (auto& updateAudio = TBDirectorHooks::Get().updateAudio)
       engine::GuardHook({root, "TBAudioManager.Update"}, updateAudio);
@@ -200,8 +199,8 @@ void TBDirector::LoadScene(std::string_view sceneName, LoadSceneHandle handle) {
     engine::SceneManager::LoadScene(sceneName);
     return;
   }
-  engine::RoutineSet::Of(*root).Start(
-      root->LoadSceneThenCall(std::string(sceneName), std::move(handle)), "LoadScene");
+  engine::RoutineSet::Of(*root).Start(root->LoadSceneThenCall(std::string(sceneName), std::move(handle)),
+                                      "LoadScene");
 }
 
 engine::RoutineId TBDirector::StartRoutine(engine::Routine routine, std::string name) {

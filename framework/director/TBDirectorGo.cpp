@@ -5,8 +5,7 @@
 
 namespace Tamber {
 
-engine::Routine TBDirectorGo::LoadSceneThenCall(std::string sceneName,
-                                                std::function<void()> handle) {
+engine::Routine TBDirectorGo::LoadSceneThenCall(std::string sceneName, std::function<void()> handle) {
   engine::SceneManager::LoadScene(sceneName);
   co_await engine::EndOfFrame{};
   if (handle) handle();

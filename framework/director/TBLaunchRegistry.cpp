@@ -18,16 +18,14 @@ std::vector<Registered>& Classes() {
 
 }  // namespace
 
-void TBLaunchRegistry::Register(std::string assemblyName, std::string className,
-                                Factory factory) {
+void TBLaunchRegistry::Register(std::string assemblyName, std::string className, Factory factory) {
   Unregister(assemblyName, className);
   Classes().push_back({std::move(assemblyName), std::move(className), std::move(factory)});
 }
 
 void TBLaunchRegistry::Unregister(std::string_view assemblyName, std::string_view className) {
-  std::erase_if(Classes(), [&](const Registered& r) {
-    return r.assembly == assemblyName && r.name == className;
-  });
+  std::erase_if(Classes(),
+                [&](const Registered& r) { return r.assembly == assemblyName && r.name == className; });
 }
 
 std::unique_ptr<TBLaunchApp> TBLaunchRegistry::Create(std::string_view assemblyName,

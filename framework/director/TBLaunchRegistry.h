@@ -28,8 +28,7 @@ class TBLaunchRegistry {
   static void Unregister(std::string_view assemblyName, std::string_view className);
 
   // A new instance, or null when no class is registered under both names.
-  static std::unique_ptr<TBLaunchApp> Create(std::string_view assemblyName,
-                                             std::string_view className);
+  static std::unique_ptr<TBLaunchApp> Create(std::string_view assemblyName, std::string_view className);
 };
 
 }  // namespace Tamber

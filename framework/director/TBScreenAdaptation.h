@@ -14,8 +14,8 @@ struct TBScreenAdaptation {
 
   // `fixWidth` selects the FixWidth rule, otherwise FixHeight. A screen with
   // no size (not yet known) is treated as the reference resolution itself.
-  static TBScreenAdaptation Compute(float screenWidth, float screenHeight,
-                                    engine::Vec2 referenceResolution, bool fixWidth);
+  static TBScreenAdaptation Compute(float screenWidth, float screenHeight, engine::Vec2 referenceResolution,
+                                    bool fixWidth);
 };
 
 }  // namespace Tamber

@@ -13,16 +13,28 @@
 namespace Tamber {
 
 namespace detail {
-template <class M> struct MemberOf;
-template <class C, class R, class... P> struct MemberOf<R (C::*)(P...)> { using type = C; };
-template <class C, class R, class... P> struct MemberOf<R (C::*)(P...) const> { using type = const C; };
-template <class C, class R, class... P> struct MemberOf<R (C::*)(P...) noexcept> { using type = C; };
-template <class C, class R, class... P> struct MemberOf<R (C::*)(P...) const noexcept> {
+template <class M>
+struct MemberOf;
+template <class C, class R, class... P>
+struct MemberOf<R (C::*)(P...)> {
+  using type = C;
+};
+template <class C, class R, class... P>
+struct MemberOf<R (C::*)(P...) const> {
+  using type = const C;
+};
+template <class C, class R, class... P>
+struct MemberOf<R (C::*)(P...) noexcept> {
+  using type = C;
+};
+template <class C, class R, class... P>
+struct MemberOf<R (C::*)(P...) const noexcept> {
   using type = const C;
 };
 }  // namespace detail
 
-template <class Signature> class Delegate;
+template <class Signature>
+class Delegate;
 
 template <class R, class... A>
 class Delegate<R(A...)> {

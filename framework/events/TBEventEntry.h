@@ -27,8 +27,7 @@ struct TBEventTarget {
   TBEventTarget() = default;
   TBEventTarget(std::nullptr_t) {}
   TBEventTarget(const void* owner) : address(owner) {}
-  TBEventTarget(const engine::Object* owner)
-      : address(owner), life(owner ? owner->creationIndex() : 0) {}
+  TBEventTarget(const engine::Object* owner) : address(owner), life(owner ? owner->creationIndex() : 0) {}
   bool operator==(const TBEventTarget&) const = default;
 };
 

@@ -28,8 +28,7 @@ TBEventEntry* TBEventManager::FindInTarget(const OwnedList& list, std::string_vi
   return nullptr;
 }
 
-void TBEventManager::AddEvent(std::string_view tag, TBEventHandler handler,
-                              TBEventTarget target) {
+void TBEventManager::AddEvent(std::string_view tag, TBEventHandler handler, TBEventTarget target) {
   OwnedList& own = m_targetMaps[target];
   if (TBEventEntry* e = FindInTarget(own, tag)) {
     if (e->isDirty) {

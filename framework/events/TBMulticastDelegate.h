@@ -59,7 +59,8 @@ class TBMulticastDelegate {
     for (;;) {
       std::vector<Handler> next = current ? *current : std::vector<Handler>{};
       if (!edit(next)) return;
-      List replacement = next.empty() ? nullptr : std::make_shared<const std::vector<Handler>>(std::move(next));
+      List replacement =
+          next.empty() ? nullptr : std::make_shared<const std::vector<Handler>>(std::move(next));
       if (m_list.compare_exchange_weak(current, replacement)) return;
     }
   }

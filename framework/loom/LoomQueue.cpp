@@ -59,8 +59,7 @@ void LoomQueue::RunActions() {
   } catch (...) {
     // Keep what did not run yet, ahead of anything queued meanwhile.
     std::lock_guard lock(m_actionsLock);
-    m_actions.insert(m_actions.begin(),
-                     std::make_move_iterator(m_currentActions.begin() + next + 1),
+    m_actions.insert(m_actions.begin(), std::make_move_iterator(m_currentActions.begin() + next + 1),
                      std::make_move_iterator(m_currentActions.end()));
     m_currentActions.clear();
     throw;
@@ -90,8 +89,7 @@ void LoomQueue::RunDueDelayed(double now) {
     }
   } catch (...) {
     std::lock_guard lock(m_delayedLock);
-    m_delayed.insert(m_delayed.begin(),
-                     std::make_move_iterator(m_currentDelayed.begin() + next + 1),
+    m_delayed.insert(m_delayed.begin(), std::make_move_iterator(m_currentDelayed.begin() + next + 1),
                      std::make_move_iterator(m_currentDelayed.end()));
     m_currentDelayed.clear();
     throw;

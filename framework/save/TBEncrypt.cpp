@@ -245,8 +245,7 @@ std::optional<std::string> TBEncrypt::DecryptToString(ByteView data, std::string
   return DecryptToString(data, AsBytes(key));
 }
 
-std::optional<std::string> TBEncrypt::DecryptBase64StringToString(std::string_view data,
-                                                                  ByteView key) {
+std::optional<std::string> TBEncrypt::DecryptBase64StringToString(std::string_view data, ByteView key) {
   std::optional<Bytes> plain = DecryptBase64String(data, key);
   if (!plain) return std::nullopt;
   return AsText(*plain);

@@ -45,10 +45,8 @@ class TBEncrypt {
   static std::optional<std::string> DecryptToString(ByteView data, ByteView key);
   static std::optional<std::string> DecryptToString(ByteView data, std::string_view key);
 
-  static std::optional<std::string> DecryptBase64StringToString(std::string_view data,
-                                                                ByteView key);
-  static std::optional<std::string> DecryptBase64StringToString(std::string_view data,
-                                                                std::string_view key);
+  static std::optional<std::string> DecryptBase64StringToString(std::string_view data, ByteView key);
+  static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
 
   // Word packing: byte i goes to bits 8 * (i % 4) of word i / 4; with
   // includeLength one more word holds the byte count.

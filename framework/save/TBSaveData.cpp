@@ -123,8 +123,7 @@ std::vector<unsigned long long> AsideNumbers(const std::string& folder, const st
     const std::string_view digits = entry.substr(prefix.size());
     unsigned long long n = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec == std::errc() && end == digits.data() + digits.size() && n < kMaxAsideNumber)
-      out.push_back(n);
+    if (ec == std::errc() && end == digits.data() + digits.size() && n < kMaxAsideNumber) out.push_back(n);
   }
   ::closedir(dir);
   return out;
@@ -188,8 +187,7 @@ Status TBSaveData::WriteData(std::string_view name, std::string_view data) {
   if (FileExists(target)) {
     Result<std::vector<uint8_t>> old = ReadAll(target);
     if (old.ok() && TBEncrypt::Decrypt(*old, m_bkey)) {
-      if (Status s = ReplaceWithCopyOf(Files(), target, target + std::string(kBackupSuffix), *old);
-          !s.ok()) {
+      if (Status s = ReplaceWithCopyOf(Files(), target, target + std::string(kBackupSuffix), *old); !s.ok()) {
         ::unlink(temp.c_str());
         return s;
       }
@@ -230,8 +228,7 @@ Result<std::string> TBSaveData::MoveFileAside(std::string_view name, std::string
   const std::string fileName = std::string(name) + std::string(suffix);
   const std::string& folder = engine::Application::PersistentDataPath();
   const std::vector<unsigned long long> taken = AsideNumbers(folder, fileName);
-  const unsigned long long next =
-      1 + (taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()));
+  const unsigned long long next = 1 + (taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()));
   const std::string asideName = fileName + ".broken-" + std::to_string(next);
   if (Files().Rename(path->c_str(), (folder + "/" + asideName).c_str()) != 0)
     return Status::Error(Errno("cannot move aside", *path));

@@ -2,8 +2,8 @@
 
 namespace Tamber {
 
-TBBasicSchedule::TBBasicSchedule(TBLoopHandler handler, TBScheduleTarget target,
-                                 TBScheduleType type, int priority, bool pasued)
+TBBasicSchedule::TBBasicSchedule(TBLoopHandler handler, TBScheduleTarget target, TBScheduleType type,
+                                 int priority, bool pasued)
     : m_scheduleType(type),
       m_target(target),
       m_loopHandler(handler),

@@ -18,8 +18,8 @@ class TBSchedule;
 
 class TBBasicSchedule {
  public:
-  TBBasicSchedule(TBLoopHandler handler, TBScheduleTarget target, TBScheduleType type,
-                  int priority, bool pasued);
+  TBBasicSchedule(TBLoopHandler handler, TBScheduleTarget target, TBScheduleType type, int priority,
+                  bool pasued);
   virtual ~TBBasicSchedule() = default;
   TBBasicSchedule(const TBBasicSchedule&) = delete;
   TBBasicSchedule& operator=(const TBBasicSchedule&) = delete;

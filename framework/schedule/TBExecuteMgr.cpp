@@ -14,14 +14,12 @@ TBExecuteMgr::~TBExecuteMgr() {
 
 void TBExecuteMgr::Init(int total) {
   TBSchedule* schedule = TBSchedule::SP();
-  if (!schedule)
-    throw std::logic_error("TBExecuteMgr::Init: the director has not created the scheduler");
+  if (!schedule) throw std::logic_error("TBExecuteMgr::Init: the director has not created the scheduler");
   Init(total, *schedule);
 }
 
 void TBExecuteMgr::Init(int total, TBSchedule& schedule) {
-  if (total < 0)
-    throw std::out_of_range("TBExecuteMgr::Init: negative table size " + std::to_string(total));
+  if (total < 0) throw std::out_of_range("TBExecuteMgr::Init: negative table size " + std::to_string(total));
   m_total = total;
   m_exeList.assign(static_cast<size_t>(total), SExecuteHandler{});
   m_tagList.assign(static_cast<size_t>(total), false);
@@ -35,8 +33,8 @@ void TBExecuteMgr::Init(int total, TBSchedule& schedule) {
 
 void TBExecuteMgr::CheckTag(int tag, const char* operation) const {
   if (tag < 0 || tag >= m_total)
-    throw std::out_of_range(std::string("TBExecuteMgr::") + operation + ": tag " +
-                            std::to_string(tag) + " is outside 0.." + std::to_string(m_total - 1));
+    throw std::out_of_range(std::string("TBExecuteMgr::") + operation + ": tag " + std::to_string(tag) +
+                            " is outside 0.." + std::to_string(m_total - 1));
 }
 
 bool TBExecuteMgr::IsRaised(int tag) const {

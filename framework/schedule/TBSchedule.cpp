@@ -11,8 +11,8 @@ namespace Tamber {
 TBSchedule::TBSchedule() = default;
 TBSchedule::~TBSchedule() = default;
 
-void TBSchedule::AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval,
-                                  float delay, int repeat, int priority, bool pasued) {
+void TBSchedule::AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval, float delay,
+                                  int repeat, int priority, bool pasued) {
   addSchedule(handler, target, interval, delay, repeat, priority, pasued, TBScheduleType::TIMER);
 }
 
@@ -23,12 +23,10 @@ void TBSchedule::AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target
 
 void TBSchedule::AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval,
                                   bool pasued) {
-  addSchedule(handler, target, interval, 0, -1, DEFAULT_TIMER_PRIORITY, pasued,
-              TBScheduleType::TIMER);
+  addSchedule(handler, target, interval, 0, -1, DEFAULT_TIMER_PRIORITY, pasued, TBScheduleType::TIMER);
 }
 
-void TBSchedule::AddScheduleEntry(TBLoopHandler handler, TBScheduleTarget target, int priority,
-                                  bool pasued) {
+void TBSchedule::AddScheduleEntry(TBLoopHandler handler, TBScheduleTarget target, int priority, bool pasued) {
   addSchedule(handler, target, 0, 0, 0, priority, pasued, TBScheduleType::SCHEDULE);
 }
 
@@ -37,8 +35,7 @@ void TBSchedule::AddScheduleEntry(TBLoopHandler handler, TBScheduleTarget target
 }
 
 void TBSchedule::AddScheduleRender(TBLoopHandler handler, TBScheduleTarget target, bool pasued) {
-  addSchedule(handler, target, 0, 0, 0, TBScheduleRender::RENDER_PRIORITY, pasued,
-              TBScheduleType::RENDER);
+  addSchedule(handler, target, 0, 0, 0, TBScheduleRender::RENDER_PRIORITY, pasued, TBScheduleType::RENDER);
 }
 
 TBBasicSchedule* TBSchedule::FindLive(TBLoopHandler handler, TBScheduleTarget target) const {
@@ -54,9 +51,8 @@ const TBBasicSchedule* TBSchedule::Find(TBLoopHandler handler, TBScheduleTarget 
   return FindLive(handler, target);
 }
 
-void TBSchedule::addSchedule(TBLoopHandler handler, TBScheduleTarget target, float interval,
-                             float delay, int repeat, int priority, bool pasued,
-                             TBScheduleType type) {
+void TBSchedule::addSchedule(TBLoopHandler handler, TBScheduleTarget target, float interval, float delay,
+                             int repeat, int priority, bool pasued, TBScheduleType type) {
   if (TBBasicSchedule* s = FindLive(handler, target)) {
     if (s->isDirty) {
       s->isDirty = false;
@@ -89,8 +85,8 @@ void TBSchedule::addSchedule(TBLoopHandler handler, TBScheduleTarget target, flo
       created = std::make_unique<TBScheduleRender>(handler, target, pasued);
       break;
     case TBScheduleType::TIMER: {
-      auto timer = std::make_unique<TBScheduleTimer>(handler, target, pasued, interval, delay,
-                                                     repeat, priority);
+      auto timer =
+          std::make_unique<TBScheduleTimer>(handler, target, pasued, interval, delay, repeat, priority);
       timer->m_owner = this;
       created = std::move(timer);
       break;

@@ -37,14 +37,12 @@ class TBSchedule {
   TBSchedule(const TBSchedule&) = delete;
   TBSchedule& operator=(const TBSchedule&) = delete;
 
-  void AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval,
-                        float delay, int repeat, int priority, bool pasued);
-  void AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval,
-                        int priority, bool pasued);
-  void AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval,
-                        bool pasued = false);
-  void AddScheduleEntry(TBLoopHandler handler, TBScheduleTarget target, int priority,
+  void AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval, float delay,
+                        int repeat, int priority, bool pasued);
+  void AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval, int priority,
                         bool pasued);
+  void AddScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, float interval, bool pasued = false);
+  void AddScheduleEntry(TBLoopHandler handler, TBScheduleTarget target, int priority, bool pasued);
   void AddScheduleEntry(TBLoopHandler handler, TBScheduleTarget target, bool pasued = false);
   void AddScheduleRender(TBLoopHandler handler, TBScheduleTarget target, bool pasued = false);
   // A priority without the paused flag would silently convert to `pasued`.
@@ -74,8 +72,8 @@ class TBSchedule {
   friend class TBDirector;
   static void SetSP(TBSchedule* sp) { s_sp = sp; }
 
-  void addSchedule(TBLoopHandler handler, TBScheduleTarget target, float interval, float delay,
-                   int repeat, int priority, bool pasued, TBScheduleType type);
+  void addSchedule(TBLoopHandler handler, TBScheduleTarget target, float interval, float delay, int repeat,
+                   int priority, bool pasued, TBScheduleType type);
   TBBasicSchedule* FindLive(TBLoopHandler handler, TBScheduleTarget target) const;
   void SortByPriority();
 
@@ -87,7 +85,7 @@ class TBSchedule {
   std::vector<TBBasicSchedule*> m_removeLists;
   bool m_isSort = false;
   int m_isRemoveDirty = 0;
-  int m_runLen = -1;     // position of the pass; -1 outside a pass
+  int m_runLen = -1;  // position of the pass; -1 outside a pass
   std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 

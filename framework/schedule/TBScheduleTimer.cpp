@@ -4,14 +4,13 @@
 
 namespace Tamber {
 
-TBScheduleTimer::TBScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, bool pasued,
-                                 float interval, float delay, int repeat, int priority)
+TBScheduleTimer::TBScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, bool pasued, float interval,
+                                 float delay, int repeat, int priority)
     : TBBasicSchedule(handler, target, TBScheduleType::TIMER, priority, pasued) {
   ResetTimer(pasued, interval, delay, repeat, priority);
 }
 
-void TBScheduleTimer::ResetTimer(bool pasued, float interval, float delay, int repeat,
-                                 int priority) {
+void TBScheduleTimer::ResetTimer(bool pasued, float interval, float delay, int repeat, int priority) {
   m_interval = interval;
   m_delay = delay;
   m_repeat = repeat;

@@ -9,8 +9,8 @@ namespace Tamber {
 
 class TBScheduleTimer final : public TBBasicSchedule {
  public:
-  TBScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, bool pasued, float interval,
-                  float delay, int repeat, int priority);
+  TBScheduleTimer(TBLoopHandler handler, TBScheduleTarget target, bool pasued, float interval, float delay,
+                  int repeat, int priority);
 
   void ResetTimer(bool pasued, float interval, float delay, int repeat, int priority);
   void Update(float dlt) override;

@@ -27,8 +27,8 @@ class CCfg1KeyMgrTemplate : public TBSingleton<TManager>, public CCfgMgrBase {
       TKey key = records[i].GetKey1();
       auto [it, added] = m_ItemTable.try_emplace(key, std::move(records[i]));
       if (!added)
-        tables::LogInitError(TableName(), "multi key:" + tables::KeyText(key) +
-                                              ", line:" + std::to_string(i + 1));
+        tables::LogInitError(TableName(),
+                             "multi key:" + tables::KeyText(key) + ", line:" + std::to_string(i + 1));
     }
     return true;
   }

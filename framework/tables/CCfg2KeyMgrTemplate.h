@@ -29,9 +29,8 @@ class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public CCfgMgrBase {
       TKey2 key2 = records[i].GetKey2();
       Inner& inner = m_ItemTable[key1];
       if (inner.find(key2) != inner.end()) {
-        tables::LogInitError(TableName(), "multi key1:" + tables::KeyText(key1) +
-                                              ", key2:" + tables::KeyText(key2) +
-                                              ", line:" + std::to_string(i + 1));
+        tables::LogInitError(TableName(), "multi key1:" + tables::KeyText(key1) + ", key2:" +
+                                              tables::KeyText(key2) + ", line:" + std::to_string(i + 1));
         return false;
       }
       inner.emplace(std::move(key2), std::move(records[i]));
@@ -49,13 +48,9 @@ class CCfg2KeyMgrTemplate : public TBSingleton<TManager>, public CCfgMgrBase {
     auto it = m_ItemTable.find(key1);
     return it == m_ItemTable.end() ? nullptr : &it->second;
   }
-  virtual bool Has(const TKey1& key1, const TKey2& key2) const {
-    return GetConfig(key1, key2) != nullptr;
-  }
+  virtual bool Has(const TKey1& key1, const TKey2& key2) const { return GetConfig(key1, key2) != nullptr; }
   const Inner* operator[](const TKey1& key1) const { return GetGroup(key1); }
-  const TItem* operator()(const TKey1& key1, const TKey2& key2) const {
-    return GetConfig(key1, key2);
-  }
+  const TItem* operator()(const TKey1& key1, const TKey2& key2) const { return GetConfig(key1, key2); }
 
  protected:
   explicit CCfg2KeyMgrTemplate(std::string tableName) : CCfgMgrBase(std::move(tableName)) {}

@@ -22,8 +22,7 @@ class CCfgMgrBase : public IConfigManager {
   // Fills `records` from the text. False, with the log line written, when the
   // text is missing, the table was inited before, or the text does not parse.
   template <class TItem>
-  bool ReadRecords(std::optional<std::string_view> text, bool inited,
-                   std::vector<TItem>& records) const {
+  bool ReadRecords(std::optional<std::string_view> text, bool inited, std::vector<TItem>& records) const {
     if (!CheckText(text, inited)) return false;
     if (engine::Status s = tables::ParseRecords(*text, m_TableName, records); !s.ok()) {
       tables::LogInitError(m_TableName, "parse error: " + s.message());

@@ -17,8 +17,7 @@ engine::Status ParseRecords(std::string_view text, const std::string& table, std
   if (!parsed.ok()) return parsed.status();
   const nlohmann::json& doc = *parsed;
   if (!doc.is_array())
-    return engine::Status::Error(table + ": expected a JSON array of records, got " +
-                                 doc.type_name());
+    return engine::Status::Error(table + ": expected a JSON array of records, got " + doc.type_name());
   count = doc.size();
   engine::LoadContext ctx(table);
   for (size_t i = 0; i < doc.size(); ++i) {

@@ -21,8 +21,7 @@ engine::Status ParseRecords(std::string_view text, const std::string& table, std
                             size_t& count, const std::function<void*()>& next);
 
 template <class TItem>
-engine::Status ParseRecords(std::string_view text, const std::string& table,
-                            std::vector<TItem>& out) {
+engine::Status ParseRecords(std::string_view text, const std::string& table, std::vector<TItem>& out) {
   size_t count = 0;
   return ParseRecords(text, table, typeid(TItem), count, [&out, &count]() -> void* {
     if (out.capacity() < count) out.reserve(count);
@@ -36,9 +35,6 @@ void LogInitError(const std::string& table, std::string_view detail);
 // Key values as they appear in log lines.
 inline std::string KeyText(const std::string& key) { return key; }
 template <class K>
-  requires std::is_arithmetic_v<K>
-std::string KeyText(K key) {
-  return std::to_string(key);
-}
+requires std::is_arithmetic_v<K> std::string KeyText(K key) { return std::to_string(key); }
 
 }  // namespace Tamber::tables

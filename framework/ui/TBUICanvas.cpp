@@ -49,14 +49,15 @@ void TBUICanvas::SetCamera(engine::Camera* c) {
 }
 
 void TBUICanvas::init() {
-  if (engine::Canvas* canvas = Canvas())
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+  if (engine::Canvas* canvas = Canvas()) canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
   TBEventManager* events = TBEventManager::SP();
   if (!events) return;
-  events->AddEvent(TBUIEvent::UIAddCanvas,
-                   [this](const std::string& t, const TBEventArgs& a) { onAddUICanvas(t, a); }, this);
-  events->AddEvent(TBUIEvent::UIRemoveCanvas,
-                   [this](const std::string& t, const TBEventArgs& a) { onRemoveCanvas(t, a); }, this);
+  events->AddEvent(
+      TBUIEvent::UIAddCanvas, [this](const std::string& t, const TBEventArgs& a) { onAddUICanvas(t, a); },
+      this);
+  events->AddEvent(
+      TBUIEvent::UIRemoveCanvas, [this](const std::string& t, const TBEventArgs& a) { onRemoveCanvas(t, a); },
+      this);
   m_registered = true;
 }
 

@@ -23,9 +23,7 @@ class TBUICtrlTemplate : public TBUIViewCtrl {
  protected:
   explicit TBUICtrlTemplate(TBUIVo vo) : TBUIViewCtrl(std::move(vo)) { m_isUIRelationShip = true; }
 
-  TBUIBaseView* FindView(const engine::GameObject& go) const override {
-    return go.GetComponent<TUIView>();
-  }
+  TBUIBaseView* FindView(const engine::GameObject& go) const override { return go.GetComponent<TUIView>(); }
   void SetView(TBUIBaseView* view) override { m_view = static_cast<TUIView*>(view); }
 
   // The loaded view, or null.

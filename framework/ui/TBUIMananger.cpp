@@ -1,7 +1,7 @@
 #include "framework/ui/TBUIMananger.h"
 
-#include <any>
 #include <algorithm>
+#include <any>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,8 +29,8 @@ void TBUIMananger::RegisterHandlers() {
       {TBUIEvent::UIUserData, &TBUIMananger::onUserData},
   };
   for (const auto& [tag, handler] : handlers)
-    events->AddEvent(tag, [this, fn = handler](const std::string& t, const TBEventArgs& a) { (this->*fn)(t, a); },
-                     this);
+    events->AddEvent(
+        tag, [this, fn = handler](const std::string& t, const TBEventArgs& a) { (this->*fn)(t, a); }, this);
 }
 
 TBUIMananger::~TBUIMananger() {
@@ -40,14 +40,13 @@ TBUIMananger::~TBUIMananger() {
 
 void TBUIMananger::RegisterUICtrl(int uiName, std::unique_ptr<TBUIBaseCtrl> ctrl) {
   if (GetUICtrl(uiName))
-    throw std::invalid_argument("TBUIMananger: UI id " + std::to_string(uiName) +
-                                " is already registered");
+    throw std::invalid_argument("TBUIMananger: UI id " + std::to_string(uiName) + " is already registered");
   m_UIDics.emplace_back(uiName, std::move(ctrl));
 }
 
 void TBUIMananger::RemoveUICtrl(int uiName) {
-  auto it = std::find_if(m_UIDics.begin(), m_UIDics.end(),
-                         [uiName](const auto& e) { return e.first == uiName; });
+  auto it =
+      std::find_if(m_UIDics.begin(), m_UIDics.end(), [uiName](const auto& e) { return e.first == uiName; });
   if (it == m_UIDics.end()) return;
   // Keep the controller alive while its view goes: hooks may raise events.
   std::unique_ptr<TBUIBaseCtrl> ctrl = std::move(it->second);

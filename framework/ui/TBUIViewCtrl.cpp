@@ -41,8 +41,8 @@ void TBUIViewCtrl::loadUI() {
   auto found = engine::Prefabs::Template(m_uivo.Url);
   if (!found.ok()) {
     m_isLoadingRes = false;
-    throw TBUIContentError("UI " + std::to_string(m_uivo.UIID) + ": no view template \"" +
-                           m_uivo.Url + "\": " + found.message());
+    throw TBUIContentError("UI " + std::to_string(m_uivo.UIID) + ": no view template \"" + m_uivo.Url +
+                           "\": " + found.message());
   }
   loadOver(*found.value());
 }
@@ -57,8 +57,8 @@ void TBUIViewCtrl::loadOver(const engine::GameObject& viewTemplate) {
   TBUIBaseView* view = go ? FindView(*go) : nullptr;
   if (!view) {
     if (go) engine::World::Get().Destroy(go);
-    throw TBUIContentError("UI " + std::to_string(m_uivo.UIID) + ": could not instantiate \"" +
-                           m_uivo.Url + "\"");
+    throw TBUIContentError("UI " + std::to_string(m_uivo.UIID) + ": could not instantiate \"" + m_uivo.Url +
+                           "\"");
   }
   UseView(view);
   view->Init(this, m_uivo);

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "framework/ui/TBUIBaseView.h"
-
 #include "framework/ui/TBUIBaseCtrl.h"
+#include "framework/ui/TBUIBaseView.h"
 #include "framework/ui/TBUIVo.h"
 
 namespace engine {

@@ -14,8 +14,6 @@ std::string_view LanguageCode(std::string_view lang) {
   return "en";
 }
 
-std::string SystemLanguageCode() {
-  return std::string(LanguageCode(engine::Application::SystemLanguage()));
-}
+std::string SystemLanguageCode() { return std::string(LanguageCode(engine::Application::SystemLanguage())); }
 
 }  // namespace Tamber

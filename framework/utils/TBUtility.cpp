@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <climits>
 
 #if defined(__linux__) || defined(__ANDROID__)
 #include <sys/random.h>
@@ -71,15 +71,14 @@ bool ReadCryptoBytes(uint8_t* out, size_t n) {
 
 std::string TBUtility::ColorToHex(engine::Color color) {
   char buf[9];
-  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", ToByte(color.r), ToByte(color.g),
-                ToByte(color.b), ToByte(color.a));
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                ToByte(color.a));
   return buf;
 }
 
 engine::Result<engine::Color> TBUtility::HexToColor(std::string_view hex) {
   if (hex.size() < 8)
-    return engine::Status::Error("HexToColor: \"" + std::string(hex) +
-                                 "\" has fewer than eight hex digits");
+    return engine::Status::Error("HexToColor: \"" + std::string(hex) + "\" has fewer than eight hex digits");
   float ch[4];
   for (int i = 0; i < 4; ++i) {
     const int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
@@ -167,8 +166,7 @@ float TBUtility::Angle(engine::Vec2 cen, engine::Vec2 first, engine::Vec2 second
   return std::acos(cosine) * kRadToDeg;
 }
 
-void TBUtility::GetProjectivePoint(engine::Vec2 pLine, float k, engine::Vec2 pOut,
-                                   engine::Vec2& pProject) {
+void TBUtility::GetProjectivePoint(engine::Vec2 pLine, float k, engine::Vec2 pOut, engine::Vec2& pProject) {
   const float b = pLine.y - k * pLine.x;
   pProject.x = (pOut.x + k * (pOut.y - b)) / (k * k + 1);
   pProject.y = k * pProject.x + b;
@@ -193,8 +191,7 @@ int TBUtility::RenederSorting(const engine::Renderer& a, const engine::Renderer&
 bool TBUtility::IsChinese() { return engine::Application::SystemLanguage() == "zh-cn"; }
 
 bool TBUtility::IsWifi() {
-  return engine::Application::InternetReachability() ==
-         engine::NetworkReachability::ReachableViaLocalArea;
+  return engine::Application::InternetReachability() == engine::NetworkReachability::ReachableViaLocalArea;
 }
 
 int TBUtility::InputDown() {
@@ -221,8 +218,7 @@ engine::GameObject* TBUtility::GetTopObject(std::string_view name) {
 }
 
 void TBUtility::DestroyChildren(engine::Transform& node) {
-  for (size_t i = node.childCount(); i-- > 0;)
-    engine::World::Get().Destroy(node.GetChild(i)->gameObject());
+  for (size_t i = node.childCount(); i-- > 0;) engine::World::Get().Destroy(node.GetChild(i)->gameObject());
 }
 
 void TBUtility::ResetLocalTransform(engine::Transform& node) {

@@ -74,8 +74,7 @@ class TBUtility {
   // 0 when either is a zero vector.
   static float Angle(engine::Vec2 cen, engine::Vec2 first, engine::Vec2 second);
   // Foot of the perpendicular from pOut to the line through pLine of slope k.
-  static void GetProjectivePoint(engine::Vec2 pLine, float k, engine::Vec2 pOut,
-                                 engine::Vec2& pProject);
+  static void GetProjectivePoint(engine::Vec2 pLine, float k, engine::Vec2 pOut, engine::Vec2& pProject);
   // Rotation about z in degrees that turns up (0, 1) towards targetPos - curPos.
   static float GetTargetAngle(engine::Vec3 curPos, engine::Vec3 targetPos);
   // Drawing order of two renderers: sorting layer, then order, then world z.

@@ -7,8 +7,7 @@
 namespace Tamber {
 
 engine::Status TBUtility::SaveJPG(const std::string& path, const engine::Texture& texture) {
-  return engine::WriteJpeg(path, texture.pixels(), texture.width(), texture.height(), 100)
-      .Within("SaveJPG");
+  return engine::WriteJpeg(path, texture.pixels(), texture.width(), texture.height(), 100).Within("SaveJPG");
 }
 
 }  // namespace Tamber

@@ -40,8 +40,6 @@ void LWClickEvent::Unsubscribe() {
   if (TBEventTriggerListener* l = m_EventListener.Get()) l->OnClick.Remove(handlerOf(this));
 }
 
-void LWClickEvent::OnClick(engine::GameObject*, engine::PointerEventData&) {
-  SendEvent(EventTarget, Event);
-}
+void LWClickEvent::OnClick(engine::GameObject*, engine::PointerEventData&) { SendEvent(EventTarget, Event); }
 
 }  // namespace lockwise

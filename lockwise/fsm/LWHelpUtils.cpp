@@ -1,7 +1,7 @@
 #include "lockwise/fsm/LWHelpUtils.h"
 
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/log/Log.h"
 #include "framework/utils/LanguageCode.h"
@@ -28,8 +28,7 @@ void LWHelpUtils::ChangeFSMState(engine::Fsm* fsm, std::string_view stateName) {
     return;
   }
   if (!fsm->SetStartState(stateName))
-    engine::log::Warn(
-                          fsm->Describe() + ": no state '" + std::string(stateName) + "' to start in");
+    engine::log::Warn(fsm->Describe() + ": no state '" + std::string(stateName) + "' to start in");
 }
 
 }  // namespace lockwise

@@ -11,7 +11,6 @@ void LWVector2Distance::Reset() {
   everyFrame = false;
 }
 
-
 void LWVector2Distance::Apply() {
   const engine::Vec3 a = oneVariable.Value();
   const engine::Vec3 b = towVariable.Value();

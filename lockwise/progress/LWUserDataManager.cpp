@@ -20,9 +20,7 @@ namespace lockwise {
 const LevelVoCfgMgr& LWUserDataManager::Levels() const {
   return m_deps.levels ? *m_deps.levels : *LevelVoCfgMgr::SP();
 }
-const LWConfig& LWUserDataManager::Config() const {
-  return m_deps.config ? *m_deps.config : *LWConfig::SP();
-}
+const LWConfig& LWUserDataManager::Config() const { return m_deps.config ? *m_deps.config : *LWConfig::SP(); }
 Tamber::TBExecuteMgr& LWUserDataManager::Execute() const {
   return m_deps.execute ? *m_deps.execute : *Tamber::TBExecuteMgr::SP();
 }
@@ -42,8 +40,8 @@ void LWUserDataManager::Init(std::optional<std::string_view> dataName) {
   m_LevelLockAnimates.reserve(30);
   m_CurLevelWinAnimate.reset();
   m_damaged = {};
-  m_DataName = !dataName || dataName->empty() ? std::string(kDefaultDataName)
-                                              : std::string(*dataName) + ".tamber";
+  m_DataName =
+      !dataName || dataName->empty() ? std::string(kDefaultDataName) : std::string(*dataName) + ".tamber";
   Tamber::TBSaveData& store = Tamber::TBSaveData::SP();
   store.Init(engine::Application::Identifier());
   // A backup without its save (a save moved aside before its restore was
@@ -71,9 +69,9 @@ void LWUserDataManager::ClampVolume() {
   const int volume = m_UserData.SoundVolume;
   const int clamped = std::clamp(volume, kMinVolume, kMaxVolume);
   if (clamped == volume) return;
-  engine::log::Warn("Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) +
-                        " is outside " + std::to_string(kMinVolume) + ".." +
-                        std::to_string(kMaxVolume) + "; using " + std::to_string(clamped));
+  engine::log::Warn("Save \"" + m_DataName + "\": SoundVolume " + std::to_string(volume) + " is outside " +
+                    std::to_string(kMinVolume) + ".." + std::to_string(kMaxVolume) + "; using " +
+                    std::to_string(clamped));
   m_UserData.SoundVolume = clamped;
 }
 
@@ -81,9 +79,8 @@ void LWUserDataManager::firstInit() {
   m_UserData = UserData{};
   m_UserData.Achievements.reserve(64);
   const LWConfig& config = Config();
-  size_t n = config.Type() == LWLevelAddType::FixedNum
-                 ? static_cast<size_t>(std::max(0, config.OpenLevelNum()))
-                 : 1;
+  size_t n =
+      config.Type() == LWLevelAddType::FixedNum ? static_cast<size_t>(std::max(0, config.OpenLevelNum())) : 1;
   const std::vector<const LevelVo*>& levels = Levels().LevelVoLists;
   n = std::min(n, levels.size());
   for (size_t i = 0; i < n; ++i) {
@@ -116,9 +113,7 @@ std::optional<UserLevelData> LWUserDataManager::GetLevelData(std::string_view le
   return it->second.Clone();
 }
 
-void LWUserDataManager::RequestSave() {
-  Execute().ExecuteHandler(LWExecuteTag::SaveUserData);
-}
+void LWUserDataManager::RequestSave() { Execute().ExecuteHandler(LWExecuteTag::SaveUserData); }
 
 void LWUserDataManager::RaiseTipButtonEvent() {
   Tamber::TBEventManager* events = m_deps.events ? m_deps.events : Tamber::TBEventManager::SP();
@@ -172,8 +167,7 @@ void LWUserDataManager::addNextLevel(const std::string& levelID) {
   const LevelVo* record = Levels().GetConfig(levelID);
   if (!record || record->NextID.empty()) return;
   if (m_UserData.Levels.count(record->NextID)) return;
-  m_UserData.Levels[record->NextID] =
-      UserLevelData{record->NextID, UserLevelData::kOpen, false, false};
+  m_UserData.Levels[record->NextID] = UserLevelData{record->NextID, UserLevelData::kOpen, false, false};
   m_LevelLockAnimates.push_back(record->NextID);
 }
 
@@ -230,7 +224,7 @@ void LWUserDataManager::NoteSaveResult(const engine::Status& written) {
   if (!written.ok()) {
     if (m_failedSaves++ == 0) {
       engine::log::Error("Failed to save " + m_DataName + ": " + written.message() +
-                            "; the progress is kept in memory and saved when the disk allows");
+                         "; the progress is kept in memory and saved when the disk allows");
       if (Tamber::TBSchedule* schedule = Schedule()) {
         m_retrySchedule = schedule;
         m_retryScheduleLifetime = schedule->lifetime();
@@ -240,8 +234,7 @@ void LWUserDataManager::NoteSaveResult(const engine::Status& written) {
     return;
   }
   if (m_failedSaves == 0) return;
-  engine::log::Info("Saved " + m_DataName + " after " + std::to_string(m_failedSaves) +
-                        " refused attempts");
+  engine::log::Info("Saved " + m_DataName + " after " + std::to_string(m_failedSaves) + " refused attempts");
   m_failedSaves = 0;
   if (!m_retryScheduleLifetime.expired()) m_retrySchedule->RemoveSchedule(retry, this);
 }

@@ -142,7 +142,7 @@ class LWUserDataManager : public Tamber::TBSingleton<LWUserDataManager> {
   ProgressOutlets m_outlets;
   Dependencies m_deps;
   int m_failedSaves = 0;
-  Tamber::TBSchedule* m_retrySchedule = nullptr;  // where the retry timer runs
+  Tamber::TBSchedule* m_retrySchedule = nullptr;     // where the retry timer runs
   std::weak_ptr<const int> m_retryScheduleLifetime;  // of m_retrySchedule
 };
 

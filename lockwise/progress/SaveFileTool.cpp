@@ -40,8 +40,8 @@ engine::Result<DecodedSave> DecodeSaveFile(const std::string& file, const std::s
   return out;
 }
 
-engine::Status EncodeSaveFile(const std::string& jsonFile, const std::string& outFile,
-                              const std::string& key, bool anyText) {
+engine::Status EncodeSaveFile(const std::string& jsonFile, const std::string& outFile, const std::string& key,
+                              bool anyText) {
   engine::Result<std::string> text = ReadWhole(jsonFile);
   if (!text.ok()) return text.status();
   if (!anyText)

@@ -20,7 +20,7 @@ engine::Result<DecodedSave> DecodeSaveFile(const std::string& file, const std::s
 // Writes the text of `jsonFile` enciphered under `key` to `outFile` (through
 // a temporary file beside it). Unless `anyText`, the text must be a save the
 // game loads.
-engine::Status EncodeSaveFile(const std::string& jsonFile, const std::string& outFile,
-                              const std::string& key, bool anyText);
+engine::Status EncodeSaveFile(const std::string& jsonFile, const std::string& outFile, const std::string& key,
+                              bool anyText);
 
 }  // namespace lockwise

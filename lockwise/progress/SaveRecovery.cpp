@@ -90,8 +90,8 @@ bool MoveDamagedAside(Tamber::TBSaveData& store, const std::string& name, Damage
   retry(damaged.save, "save", store.isExists(name), [&] { return store.MoveAside(name); });
   retry(damaged.backup, "backup", store.HasBackup(name), [&] { return store.MoveBackupAside(name); });
   if (!parts.empty())
-    report = "Save " + Quoted(name) + ":" + parts +
-             (damaged.any() ? "; progress not saved, kept in memory" : "");
+    report =
+        "Save " + Quoted(name) + ":" + parts + (damaged.any() ? "; progress not saved, kept in memory" : "");
   return !damaged.any();
 }
 

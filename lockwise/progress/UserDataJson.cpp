@@ -8,8 +8,7 @@
 namespace lockwise {
 namespace {
 
-constexpr const char* kKeys[] = {"IsFirst", "IsGuide", "SoundVolume", "IsSound", "Levels",
-                                 "Achievements"};
+constexpr const char* kKeys[] = {"IsFirst", "IsGuide", "SoundVolume", "IsSound", "Levels", "Achievements"};
 constexpr const char* kLevelKeys[] = {"ID", "Type", "IsTip", "IsAnswer"};
 
 }  // namespace
@@ -35,8 +34,7 @@ void RegisterProgressTypes() {
 std::string UserDataToJson(const UserData& data) {
   RegisterProgressTypes();
   const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeid(UserData));
-  return type->SaveFieldsInOrder(&data).dump(-1, ' ', false,
-                                             nlohmann::json::error_handler_t::replace);
+  return type->SaveFieldsInOrder(&data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 engine::Result<UserData> UserDataFromJson(std::string_view text, std::string_view fileName) {
@@ -45,17 +43,14 @@ engine::Result<UserData> UserDataFromJson(std::string_view text, std::string_vie
   engine::Result<nlohmann::json> parsed = engine::ParseJson(text, file);
   if (!parsed.ok()) return parsed.status();
   const nlohmann::json& doc = *parsed;
-  if (!doc.is_object())
-    return engine::Status::Error(file + ": expected an object, got " + doc.type_name());
+  if (!doc.is_object()) return engine::Status::Error(file + ": expected an object, got " + doc.type_name());
   for (const char* key : kKeys)
-    if (!doc.contains(key))
-      return engine::Status::Error(file + ": missing \"" + key + "\"");
+    if (!doc.contains(key)) return engine::Status::Error(file + ": missing \"" + key + "\"");
   if (const nlohmann::json& levels = doc["Levels"]; levels.is_object())
     for (auto it = levels.begin(); it != levels.end(); ++it)
       for (const char* key : kLevelKeys)
         if (it->is_object() && !it->contains(key))
-          return engine::Status::Error(file + ": level \"" + it.key() +
-                                       "\" misses \"" + key + "\"");
+          return engine::Status::Error(file + ": level \"" + it.key() + "\" misses \"" + key + "\"");
 
   UserData data;
   data.Levels.clear();
@@ -65,11 +60,9 @@ engine::Result<UserData> UserDataFromJson(std::string_view text, std::string_vie
   ENGINE_TRY(type->LoadFields(&data, doc, ctx));
   for (const auto& [id, level] : data.Levels) {
     if (level.ID != id)
-      return engine::Status::Error(file + ": level \"" + id + "\" holds the ID \"" +
-                                   level.ID + "\"");
+      return engine::Status::Error(file + ": level \"" + id + "\" holds the ID \"" + level.ID + "\"");
     if (level.Type != UserLevelData::kOpen && level.Type != UserLevelData::kFinished)
-      return engine::Status::Error(file + ": level \"" + id + "\" has Type " +
-                                   std::to_string(level.Type));
+      return engine::Status::Error(file + ": level \"" + id + "\" has Type " + std::to_string(level.Type));
   }
   return data;
 }

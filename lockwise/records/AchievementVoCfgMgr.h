@@ -13,8 +13,7 @@
 
 namespace lockwise {
 
-class AchievementVoCfgMgr
-    : public Tamber::CCfg1KeyMgrTemplate<AchievementVoCfgMgr, int, AchievementVo> {
+class AchievementVoCfgMgr : public Tamber::CCfg1KeyMgrTemplate<AchievementVoCfgMgr, int, AchievementVo> {
  public:
   using Group = std::vector<const AchievementVo*>;
 

@@ -6,7 +6,8 @@
 
 namespace lockwise {
 
-class BagItemCombineVoCfgMgr : public Tamber::CCfg1KeyMgrTemplate<BagItemCombineVoCfgMgr, int, BagItemCombineVo> {
+class BagItemCombineVoCfgMgr
+    : public Tamber::CCfg1KeyMgrTemplate<BagItemCombineVoCfgMgr, int, BagItemCombineVo> {
  public:
   BagItemCombineVoCfgMgr() : CCfg1KeyMgrTemplate("BagItemCombineVoCfgMgr") {}
 };

@@ -20,9 +20,9 @@ LWStageTransitionBase* LWStageRoom::transition() const { return m_Transition.Get
 void LWStageRoom::Start() {
   Tamber::TBEventManager* events = Tamber::TBEventManager::SP();
   if (m_TotalStage > 1 && events)
-    events->AddEvent(LWEvent::ChangeStage,
-                     [this](const std::string& tag, const Tamber::TBEventArgs& args) { onChangeStage(tag, args); },
-                     this);
+    events->AddEvent(
+        LWEvent::ChangeStage,
+        [this](const std::string& tag, const Tamber::TBEventArgs& args) { onChangeStage(tag, args); }, this);
   LWStageTransitionBase* t = gameObject()->GetComponent<LWStageTransitionBase>();
   if (!t) t = gameObject()->AddComponent<LWStageTransitionDefault>();
   m_Transition = t;

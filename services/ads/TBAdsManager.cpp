@@ -13,8 +13,7 @@ TBAdsManager::TBAdsManager() { subscribe(); }
 void TBAdsManager::subscribe() {
   if (auto* events = Tamber::TBEventManager::SP())
     events->AddEvent(
-        Remove_ADS, [this](const std::string&, const Tamber::TBEventArgs&) { _onRemoveADS(); },
-        this);
+        Remove_ADS, [this](const std::string&, const Tamber::TBEventArgs&) { _onRemoveADS(); }, this);
 }
 
 TBAdsManager::~TBAdsManager() {
@@ -46,8 +45,7 @@ TBAdsCode TBAdsManager::ShowAds(const std::string& adsID) {
   return unit ? unit->ShowAds() : TBAdsCode::Null;
 }
 
-TBAdsCode TBAdsManager::ShowAds(const std::string& adsID, engine::Vec2 pos,
-                                const engine::Camera* camera) {
+TBAdsCode TBAdsManager::ShowAds(const std::string& adsID, engine::Vec2 pos, const engine::Camera* camera) {
   TBAdsUnit* unit = GetUnit(adsID);
   if (!unit) return TBAdsCode::Null;
   const TBScreenPixel p = TBPluginSDKUtils::GetCustomBannerPosition(pos, camera);

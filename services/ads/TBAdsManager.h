@@ -41,8 +41,7 @@ class TBAdsManager : public Tamber::TBSingleton<TBAdsManager>, public ITBADSList
   // Initialises the SDK's adverts with the config text, becomes the advert
   // listener, makes sure Loom exists, then creates and loads the units
   // (non-rewarded ones only while adverts are not removed). Main thread.
-  void Init(std::vector<std::unique_ptr<TBAdsUnit>> list, const std::string& adsConfig,
-            float scaleFactor);
+  void Init(std::vector<std::unique_ptr<TBAdsUnit>> list, const std::string& adsConfig, float scaleFactor);
 
   TBAdsCode ShowAds(const std::string& adsID);
   // Shows, then moves the advert to the screen point of `pos` (GetCustomBannerPosition).

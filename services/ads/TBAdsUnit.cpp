@@ -66,9 +66,9 @@ void TBAdsUnit::onAdLoaded() {
 void TBAdsUnit::onAdFailedToLoad() {
   m_IsFailed = true;
   // Registering the same (handler, owner) again restarts the one timer.
-  Tamber::TBSchedule::SP()->AddScheduleTimer(
-      Tamber::TBLoopHandler::Bind<&TBAdsUnit::_timerLoadAds>(this), this, m_ReLoadTime, 0, 0,
-      Tamber::TBSchedule::DEFAULT_TIMER_PRIORITY, false);
+  Tamber::TBSchedule::SP()->AddScheduleTimer(Tamber::TBLoopHandler::Bind<&TBAdsUnit::_timerLoadAds>(this),
+                                             this, m_ReLoadTime, 0, 0,
+                                             Tamber::TBSchedule::DEFAULT_TIMER_PRIORITY, false);
 }
 
 void TBAdsUnit::_timerLoadAds(float) { Load(); }

@@ -24,9 +24,7 @@ void TBRewardedvideoUnit::onAdClosed() {
   Load();
 }
 
-void TBRewardedvideoUnit::onAdRewarded(const std::string& type) {
-  _rewardedVideoOver(type == "complete");
-}
+void TBRewardedvideoUnit::onAdRewarded(const std::string& type) { _rewardedVideoOver(type == "complete"); }
 
 void TBRewardedvideoUnit::_rewardedVideoOver(bool isOK) {
   Tamber::TBEventManager::SP()->ExecuteEvent(TBAdsManager::RewardedVideoOver_ADS,

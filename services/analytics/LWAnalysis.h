@@ -16,9 +16,7 @@ class LWAnalysis {
   // Id prefix of the event of a level finished for the first time; the
   // level id follows directly.
   static constexpr const char* UnlockLevelPrefix = "解锁关卡 ";
-  static std::string UnlockLevelEvent(const std::string& levelId) {
-    return UnlockLevelPrefix + levelId;
-  }
+  static std::string UnlockLevelEvent(const std::string& levelId) { return UnlockLevelPrefix + levelId; }
 
   // Installs the adapter, replacing any earlier one; null uninstalls.
   static void Init(std::shared_ptr<IAnalysisAdapter> adapter);

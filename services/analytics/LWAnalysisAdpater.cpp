@@ -4,8 +4,7 @@
 
 namespace lockwise {
 
-void LWAnalysisAdpater::CustomEvent(const std::string& eventID,
-                                    const TBAnalysisParams* parameters) {
+void LWAnalysisAdpater::CustomEvent(const std::string& eventID, const TBAnalysisParams* parameters) {
   if (auto* plugin = TBPluginSDK::TBPluginSDKMgr::TBAnalysisPlugin())
     plugin->CustomEvent(eventID, parameters);
 }

@@ -6,8 +6,7 @@
 
 namespace TBChannel {
 
-class ChannelInfoVoCfgMgr
-    : public Tamber::CCfg1KeyMgrTemplate<ChannelInfoVoCfgMgr, int, ChannelInfoVo> {
+class ChannelInfoVoCfgMgr : public Tamber::CCfg1KeyMgrTemplate<ChannelInfoVoCfgMgr, int, ChannelInfoVo> {
  public:
   ChannelInfoVoCfgMgr() : CCfg1KeyMgrTemplate("ChannelInfoVoCfgMgr") {}
   // Empties the table so another one can be loaded (a fresh run in the same process).

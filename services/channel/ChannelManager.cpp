@@ -27,9 +27,9 @@ std::string ChannelManager::ChannelName() { return TBPluginSDK::TBPluginSDKMgr::
 
 std::string ChannelManager::ChannelCfgPath(std::string_view channelName) {
   static constexpr std::pair<std::string_view, const char*> kTables[] = {
-      {"appstore", "Configs/ChannelAppStoreCfg"}, {"googleplay", "Configs/ChannelGooglePlayCfg"},
-      {"taptap", "Configs/ChannelTapTapCfg"},     {"oppo", "Configs/ChannelOppoCfg"},
-      {"vivo", "Configs/ChannelVivoCfg"},         {"m4399", "Configs/ChannelM4399Cfg"},
+      {"appstore", "Configs/ChannelAppStoreCfg"},  {"googleplay", "Configs/ChannelGooglePlayCfg"},
+      {"taptap", "Configs/ChannelTapTapCfg"},      {"oppo", "Configs/ChannelOppoCfg"},
+      {"vivo", "Configs/ChannelVivoCfg"},          {"m4399", "Configs/ChannelM4399Cfg"},
       {"review", "Configs/ChannelReviewNoAdsCfg"},
   };
   for (const auto& [name, path] : kTables)

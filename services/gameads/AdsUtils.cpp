@@ -37,9 +37,7 @@ void AdsUtils::ShowRewardedVideo(Tamber::TBEventHandler handler) {
   // A second subscription by the same owner keeps the one there is.
   Tamber::TBEventManager::SP()->AddEvent(
       LWADSManager::RewardedVideoOver_ADS,
-      [this](const std::string& tag, const Tamber::TBEventArgs& args) {
-        onRewardedVideoOverADS(tag, args);
-      },
+      [this](const std::string& tag, const Tamber::TBEventArgs& args) { onRewardedVideoOverADS(tag, args); },
       this);
   LWADSManager::ShowRewardedVideo();
 }

@@ -17,8 +17,7 @@ class IADSAdapter {
 
   virtual void ShowBanner(const std::string& adsID) = 0;
   // `pos` is a world point seen by `camera`, or a screen point without one.
-  virtual void ShowBanner(const std::string& adsID, engine::Vec2 pos,
-                          const engine::Camera* camera) = 0;
+  virtual void ShowBanner(const std::string& adsID, engine::Vec2 pos, const engine::Camera* camera) = 0;
   virtual void HideBanner(const std::string& adsID) = 0;
   virtual void ForceUpdatePosition(const std::string& adsID, int x, int y) = 0;
   virtual void PreLoadInterstitial() = 0;

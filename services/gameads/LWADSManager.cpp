@@ -17,8 +17,7 @@ void LWADSManager::ShowBanner(const std::string& adsID) {
   if (m_ADSAdapter) m_ADSAdapter->ShowBanner(adsID);
 }
 
-void LWADSManager::ShowBanner(const std::string& adsID, engine::Vec2 pos,
-                              const engine::Camera* camera) {
+void LWADSManager::ShowBanner(const std::string& adsID, engine::Vec2 pos, const engine::Camera* camera) {
   if (m_ADSAdapter) m_ADSAdapter->ShowBanner(adsID, pos, camera);
 }
 
@@ -48,8 +47,6 @@ bool LWADSManager::AdsIsReady(const std::string& adsID) {
 
 int LWADSManager::ShowInterstitial() { return m_ADSAdapter ? m_ADSAdapter->ShowInterstitial() : 0; }
 
-int LWADSManager::ShowRewardedVideo() {
-  return m_ADSAdapter ? m_ADSAdapter->ShowRewardedVideo() : 0;
-}
+int LWADSManager::ShowRewardedVideo() { return m_ADSAdapter ? m_ADSAdapter->ShowRewardedVideo() : 0; }
 
 }  // namespace lockwise

@@ -5,8 +5,7 @@
 
 namespace TBPluginSDK {
 
-TBScreenPixel TBPluginSDKUtils::GetCustomBannerPosition(engine::Vec2 worldPos,
-                                                        const engine::Camera* camera) {
+TBScreenPixel TBPluginSDKUtils::GetCustomBannerPosition(engine::Vec2 worldPos, const engine::Camera* camera) {
   engine::Vec2 screen = worldPos;
   if (camera) {
     engine::Vec3 p = camera->WorldToScreenPoint(engine::Vec3{worldPos.x, worldPos.y, 0});

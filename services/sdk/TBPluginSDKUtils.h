@@ -20,8 +20,7 @@ class TBPluginSDKUtils {
   // Screen pixels from the top-left corner, for ForceUpdatePosition. With a
   // camera, `worldPos` is projected at depth 0; without, it already is a
   // screen point (origin bottom left). Both coordinates truncate toward zero.
-  static TBScreenPixel GetCustomBannerPosition(engine::Vec2 worldPos,
-                                               const engine::Camera* camera = nullptr);
+  static TBScreenPixel GetCustomBannerPosition(engine::Vec2 worldPos, const engine::Camera* camera = nullptr);
 };
 
 }  // namespace TBPluginSDK

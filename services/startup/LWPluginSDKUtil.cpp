@@ -17,9 +17,7 @@ namespace lockwise {
 
 using TBPluginSDK::TBPluginSDKMgr;
 
-void LWPluginSDKUtil::Init(const std::string& key) {
-  Init(key, CreatePlatformSystem());
-}
+void LWPluginSDKUtil::Init(const std::string& key) { Init(key, CreatePlatformSystem()); }
 
 void LWPluginSDKUtil::Init(const std::string& key, std::unique_ptr<TBPluginSDK::TBSystem> system) {
   m_Key.assign(key.begin(), key.end());
@@ -42,7 +40,7 @@ std::optional<std::string> LWPluginSDKUtil::ReadConfig(const char* resource) {
   if (!text) {
     // Only the name: the content and the key are secrets.
     engine::log::Error(std::string("LWPluginSDKUtil: ") + resource +
-                          " does not decipher with the launch key");
+                       " does not decipher with the launch key");
   }
   return text;
 }

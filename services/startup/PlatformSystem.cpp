@@ -26,8 +26,7 @@ std::unique_ptr<TBPluginSDK::TBSystem> CreatePlatformSystem() {
   options.ads.videoSeconds = s->m_DesktopAdsVideoSeconds;
   // A plain file name inside the data folder, nothing else.
   std::string file = s->m_DesktopAnalyticsFile;
-  if (file.empty() || file == "." || file == ".." ||
-      file.find_first_of("/\\:") != std::string::npos)
+  if (file.empty() || file == "." || file == ".." || file.find_first_of("/\\:") != std::string::npos)
     file = "analytics.jsonl";
   options.analyticsPath = engine::Application::PersistentDataPath() + "/" + file;
   options.makePresenter = [] { return CreateOverlayPresenter(); };

@@ -16,8 +16,7 @@ std::vector<std::unique_ptr<TBPluginSDK::TBAdsUnit>> TBAdsToLWAdsAdpater::create
   units.reserve(4);
   units.push_back(std::make_unique<TBPluginSDK::TBBannerUnit>(LWADSManager::BannerAdsID));
   units.push_back(std::make_unique<TBPluginSDK::TBBannerUnit>(LWADSManager::RectAdsID));
-  auto interstitial =
-      std::make_unique<TBPluginSDK::TBInterstitialUnit>(LWADSManager::InterstitialAdsID);
+  auto interstitial = std::make_unique<TBPluginSDK::TBInterstitialUnit>(LWADSManager::InterstitialAdsID);
   interstitial->Init(false, -1);
   units.push_back(std::move(interstitial));
   units.push_back(std::make_unique<TBPluginSDK::TBRewardedvideoUnit>(LWADSManager::RewardedvideoAdsID));

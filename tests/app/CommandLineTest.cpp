@@ -1,5 +1,3 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "app/Boot.h"
+#include "app/CommandLine.h"
 #include "engine/log/GccWarnings.h"
 
 namespace lockwise::app {
@@ -50,7 +49,12 @@ TEST(CommandLine, AcceptsEveryPlatformOptionInBothForms) {
       {{"--screen=1X2"}, "", "", "com.tamber.lockwise", 1, 2, false},
       {{"--package", "org.example.game_2"}, "", "", "org.example.game_2", 640, 1136, false},
       {{"--headless", "--screen", "16384x16384", "--lang", "KO", "--package", "a.b"},
-       "", "ko", "a.b", 16384, 16384, true},
+       "",
+       "ko",
+       "a.b",
+       16384,
+       16384,
+       true},
   };
   const engine::PlatformSettings defaults = engine::DefaultPlatformSettings();
   for (const PlatformCase& c : cases) {
@@ -85,8 +89,8 @@ TEST(CommandLine, FillsEachCommandsOwnOptions) {
   EXPECT_TRUE(drawn.run.stats);
 
   // Platform options mix freely with the command's own, before and after the scene.
-  Invocation shot = Parsed({"shot", "--headless", "Room", "--out", "a.png", "--lang=ko",
-                            "--frames", "3", "--screen", "64x114"});
+  Invocation shot = Parsed(
+      {"shot", "--headless", "Room", "--out", "a.png", "--lang=ko", "--frames", "3", "--screen", "64x114"});
   EXPECT_EQ(shot.command, Command::Shot);
   EXPECT_EQ(shot.run.scene, "Room");
   EXPECT_EQ(shot.run.out, "a.png");

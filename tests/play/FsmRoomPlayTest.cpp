@@ -33,8 +33,8 @@
 #include "lockwise/launch/Launch.h"
 #include "lockwise/stage/LWStageRoom.h"
 #include "play/FsmRoomScript.h"
-#include "support/EngineTest.h"
 #include "support/DirectorRun.h"
+#include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/input/TBInputModule.h"
 
@@ -98,7 +98,9 @@ class FsmRoomPlayTest : public testsupport::EngineTest {
     return nullptr;
   }
   engine::Fsm* Machine(const std::string& object) const { return engine::Fsm::FindOn(*Object(object), ""); }
-  std::string State(const std::string& object) const { return std::string(Machine(object)->activeStateName()); }
+  std::string State(const std::string& object) const {
+    return std::string(Machine(object)->activeStateName());
+  }
   std::string SpriteOf(const std::string& object) const {
     const engine::Sprite* s = Object(object)->GetComponent<engine::SpriteRenderer>()->sprite().get();
     return s ? s->name() : "";

@@ -47,15 +47,14 @@ std::string ActiveRoom() {
 }  // namespace
 
 std::string AliveCounts::ToString() const {
-  return "objects " + std::to_string(objects) + ", textures " + std::to_string(textures) +
-         ", routines " + std::to_string(routines) + ", handlers " + std::to_string(handlers) +
-         ", scheduler entries " + std::to_string(schedules) + ", cached assets " +
-         std::to_string(assets);
+  return "objects " + std::to_string(objects) + ", textures " + std::to_string(textures) + ", routines " +
+         std::to_string(routines) + ", handlers " + std::to_string(handlers) + ", scheduler entries " +
+         std::to_string(schedules) + ", cached assets " + std::to_string(assets);
 }
 
 const std::vector<std::string>& SoakRun::Rooms() {
-  static const std::vector<std::string> rooms = {"Demo", "UiKit", "WidgetsDemo", "AnimDemo",
-                                                 "FsmDemo", "FsmRoom"};
+  static const std::vector<std::string> rooms = {"Demo",     "UiKit",   "WidgetsDemo",
+                                                 "AnimDemo", "FsmDemo", "FsmRoom"};
   return rooms;
 }
 
@@ -88,8 +87,7 @@ engine::Status SoakRun::Start(const std::string& dataDir) {
   settings.headless = true;
   settings.screenWidth = m_options.screenWidth;
   settings.screenHeight = m_options.screenHeight;
-  if (std::string e = engine::Application::Configure(settings); !e.empty())
-    return engine::Status::Error(e);
+  if (std::string e = engine::Application::Configure(settings); !e.empty()) return engine::Status::Error(e);
   m_engine = MakeHeadlessEngine(m_options.screenWidth, m_options.screenHeight);
   engine::Engine::ClearStartupHooks();
   Tamber::TBDirector::RegisterStartupHook();

@@ -1,6 +1,8 @@
 #pragma once
 // A headless engine for tests: fixed 1/60 s frames, a small software screen.
 
+#include <gtest/gtest.h>
+
 #include "support/HeadlessDriver.h"
 
 namespace testsupport {

@@ -23,9 +23,7 @@ class LogLines {
   std::string back() const { return lines().at(size() - 1); }
   void clear() { m_capture.Clear(); }
   // True when exactly this message was logged at that level.
-  bool Has(engine::log::Level level, std::string_view message) const {
-    return m_capture.Has(level, message);
-  }
+  bool Has(engine::log::Level level, std::string_view message) const { return m_capture.Has(level, message); }
 
  private:
   engine::log::Level m_atLeast;

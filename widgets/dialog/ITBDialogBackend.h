@@ -16,8 +16,7 @@ class ITBDialogBackend {
   virtual int ShowDialog(const std::string& title, const std::string& msg) = 0;
   virtual int ShowDialogOK(const std::string& title, const std::string& msg, const std::string& ok,
                            const std::string& close) = 0;
-  virtual int ShowDialogClose(const std::string& title, const std::string& msg,
-                              const std::string& close) = 0;
+  virtual int ShowDialogClose(const std::string& title, const std::string& msg, const std::string& close) = 0;
   virtual void DissmissDialog(int id) = 0;
 };
 

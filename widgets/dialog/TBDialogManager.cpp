@@ -46,8 +46,7 @@ void TBDialogManager::Awake() {
   }
 }
 
-std::shared_ptr<TBNativeDialog> TBDialogManager::remember(std::shared_ptr<TBNativeDialog> dialog,
-                                                          int id) {
+std::shared_ptr<TBNativeDialog> TBDialogManager::remember(std::shared_ptr<TBNativeDialog> dialog, int id) {
   dialog->ID = id;
   if (id == -1) {
     engine::log::Warn("TBDialogManager: the dialog could not be shown");
@@ -57,16 +56,14 @@ std::shared_ptr<TBNativeDialog> TBDialogManager::remember(std::shared_ptr<TBNati
   return dialog;
 }
 
-std::shared_ptr<TBNativeDialog> TBDialogManager::ShowDialog(const std::string& title,
-                                                            const std::string& msg,
+std::shared_ptr<TBNativeDialog> TBDialogManager::ShowDialog(const std::string& title, const std::string& msg,
                                                             TBDialogHandle handle) {
   auto dialog = std::make_shared<TBNativeDialog>(title, msg, "", std::move(handle));
   return remember(std::move(dialog), Backend().ShowDialog(title, msg));
 }
 
 std::shared_ptr<TBNativeDialog> TBDialogManager::ShowDialogOK(const std::string& title,
-                                                              const std::string& msg,
-                                                              const std::string& ok,
+                                                              const std::string& msg, const std::string& ok,
                                                               const std::string& close,
                                                               TBDialogHandle handle) {
   auto dialog = std::make_shared<TBNativeDialog>(title, msg, close, std::move(handle));
@@ -98,8 +95,8 @@ void TBDialogManager::OnCancel(std::string idStr) { answer(idStr, false); }
 void TBDialogManager::answer(const std::string& idStr, bool submitted) {
   int id = 0;
   auto [end, ec] = std::from_chars(idStr.data(), idStr.data() + idStr.size(), id);
-  auto it = (ec == std::errc() && end == idStr.data() + idStr.size()) ? _delegates.find(id)
-                                                                      : _delegates.end();
+  auto it =
+      (ec == std::errc() && end == idStr.data() + idStr.size()) ? _delegates.find(id) : _delegates.end();
   if (it == _delegates.end()) {
     engine::log::Warn("undefined id:" + idStr);
     return;

@@ -13,8 +13,7 @@ void report(const engine::Status& s) {
 
 template <class... A>
 int showWith(const char* method, const A&... args) {
-  engine::Result<engine::java::JavaClass> cls =
-      engine::java::JavaClass::Find(TBJavaDialogBackend::ClassName);
+  engine::Result<engine::java::JavaClass> cls = engine::java::JavaClass::Find(TBJavaDialogBackend::ClassName);
   if (!cls.ok()) {
     report(cls.status());
     return -1;
@@ -32,8 +31,8 @@ int TBJavaDialogBackend::ShowDialog(const std::string& title, const std::string&
   return showWith("TBShowDialog", title, msg);
 }
 
-int TBJavaDialogBackend::ShowDialogOK(const std::string& title, const std::string& msg,
-                                      const std::string& ok, const std::string& close) {
+int TBJavaDialogBackend::ShowDialogOK(const std::string& title, const std::string& msg, const std::string& ok,
+                                      const std::string& close) {
   return showWith("TBShowDialogOK", title, msg, ok, close);
 }
 

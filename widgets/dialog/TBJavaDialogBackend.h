@@ -14,8 +14,7 @@ class TBJavaDialogBackend final : public ITBDialogBackend {
   int ShowDialog(const std::string& title, const std::string& msg) override;
   int ShowDialogOK(const std::string& title, const std::string& msg, const std::string& ok,
                    const std::string& close) override;
-  int ShowDialogClose(const std::string& title, const std::string& msg,
-                      const std::string& close) override;
+  int ShowDialogClose(const std::string& title, const std::string& msg, const std::string& close) override;
   void DissmissDialog(int id) override;
 };
 

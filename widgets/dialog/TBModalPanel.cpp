@@ -128,8 +128,7 @@ engine::Button* TBModalPanel::button(size_t index) const {
 void TBModalPanel::Click(size_t index) {
   if (m_closed || index >= m_buttons.size()) return;
   // A copy: the handler may close the panel, which drops onButton.
-  if (std::function<bool(int)> handler = onButton; handler && !handler(static_cast<int>(index)))
-    return;
+  if (std::function<bool(int)> handler = onButton; handler && !handler(static_cast<int>(index))) return;
   Close();
 }
 

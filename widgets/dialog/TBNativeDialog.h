@@ -12,8 +12,7 @@ using TBDialogHandle = std::function<void(bool submitted)>;
 class TBNativeDialog {
  public:
   TBNativeDialog(std::string title, std::string msg, std::string close, TBDialogHandle handle)
-      : Title(std::move(title)), Msg(std::move(msg)), Close(std::move(close)),
-        Handle(std::move(handle)) {}
+      : Title(std::move(title)), Msg(std::move(msg)), Close(std::move(close)), Handle(std::move(handle)) {}
 
   int ID = -1;  // -1 until the platform returned one
   std::string Title;

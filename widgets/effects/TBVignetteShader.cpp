@@ -53,7 +53,8 @@ int MaskSize(float radius) {
 
 void FillRect(engine::RenderDevice& device, float x0, float y0, float x1, float y1, Color c) {
   if (x1 <= x0 || y1 <= y0) return;
-  const Vertex v[4] = {{{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}, {{x0, y1}, c, {0, 1}}};
+  const Vertex v[4] = {
+      {{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}, {{x0, y1}, c, {0, 1}}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   device.DrawTriangles(nullptr, v, kIndices);
 }

@@ -9,10 +9,9 @@
 
 namespace Tamber {
 
-std::optional<TBLayoutSafeArea::Offsets> TBLayoutSafeArea::ComputeOffsets(engine::Rect area, int w,
-                                                                          int h, float s) {
-  if (std::isnan(area.x) || std::isnan(area.y) || std::isnan(area.width) ||
-      std::isnan(area.height))
+std::optional<TBLayoutSafeArea::Offsets> TBLayoutSafeArea::ComputeOffsets(engine::Rect area, int w, int h,
+                                                                          float s) {
+  if (std::isnan(area.x) || std::isnan(area.y) || std::isnan(area.width) || std::isnan(area.height))
     return std::nullopt;
   Offsets o;
   o.min = {area.x * s, area.y * s};
@@ -21,9 +20,7 @@ std::optional<TBLayoutSafeArea::Offsets> TBLayoutSafeArea::ComputeOffsets(engine
   return o;
 }
 
-void TBLayoutSafeArea::Awake() {
-  m_RectTransform = dynamic_cast<engine::RectTransform*>(transform());
-}
+void TBLayoutSafeArea::Awake() { m_RectTransform = dynamic_cast<engine::RectTransform*>(transform()); }
 
 void TBLayoutSafeArea::LateUpdate() { Refresh(); }
 

@@ -23,8 +23,8 @@ class TBLayoutSafeArea : public engine::Component {
   // Offsets that inset a full-screen rectangle by the unsafe margins, in UI
   // units (`uiScale` reference pixels per screen pixel). Nullopt when a value
   // of the safe area is not a number.
-  static std::optional<Offsets> ComputeOffsets(engine::Rect safeArea, int screenWidth,
-                                               int screenHeight, float uiScale);
+  static std::optional<Offsets> ComputeOffsets(engine::Rect safeArea, int screenWidth, int screenHeight,
+                                               float uiScale);
 
   // Examines the screen now; called every frame.
   void Refresh();

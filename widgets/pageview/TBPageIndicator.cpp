@@ -34,8 +34,8 @@ void TBPageIndicator::Build(int count) {
     image->SetSprite(i == m_prevPage ? selectedState : defaultState);
     if (material) image->SetMaterial(material);
     if (interactive)
-      TBEventTriggerListener::Get(dot.get())
-          ->OnClick.Add(TBEventTriggerListener::VoidDelegate1::Handler::Bind<&TBPageIndicator::OnDotClick>(this));
+      TBEventTriggerListener::Get(dot.get())->OnClick.Add(
+          TBEventTriggerListener::VoidDelegate1::Handler::Bind<&TBPageIndicator::OnDotClick>(this));
     auto* rt = static_cast<engine::RectTransform*>(dot->transform());
     rt->SetLocalScale({1, 1, 1});
     rt->SetSizeDelta({m_PageItemWidth, m_PageItemHeight});

@@ -18,23 +18,19 @@ FsmVariable* FindMachineVariable(const FsmStateAction& action, const FsmOwnerDef
   }
   Fsm* fsm = Fsm::FindOn(*go, fsmName);
   if (!fsm) {
-    if (warn)
-      log::Warn(who + ": no machine '" + std::string(fsmName) + "' on '" +
-                                              go->name() + "'");
+    if (warn) log::Warn(who + ": no machine '" + std::string(fsmName) + "' on '" + go->name() + "'");
     return nullptr;
   }
   FsmVariable* v = fsm->FindVariable(variable);
   if (!v && warn)
-    log::Warn(
-                  who + ": " + fsm->Describe() + " has no variable '" + std::string(variable) + "'");
+    log::Warn(who + ": " + fsm->Describe() + " has no variable '" + std::string(variable) + "'");
   return v;
 }
 
 void WarnType(const FsmStateAction& action, const FsmVariable& to, const FsmVariable& from) {
   const std::string who = action.Fsm() ? action.Fsm()->Describe() + ": " + action.name() : action.name();
-  log::Warn(who + ": cannot store a " + std::string(FsmVarTypeName(from.type())) +
-                                          " in " + std::string(FsmVarTypeName(to.type())) +
-                                          " variable '" + to.name() + "'");
+  log::Warn(who + ": cannot store a " + std::string(FsmVarTypeName(from.type())) + " in " +
+            std::string(FsmVarTypeName(to.type())) + " variable '" + to.name() + "'");
 }
 
 }  // namespace engine::fsmaccess

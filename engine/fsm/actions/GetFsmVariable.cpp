@@ -21,8 +21,8 @@ Status GetFsmVariable::Validate() const {
 void GetFsmVariable::Apply() {
   FsmVariable* store = storeValue.target();
   if (!store) return;
-  FsmVariable* v = fsmaccess::FindMachineVariable(*this, gameObject, fsmName.Value(),
-                                                  variableName.Value(), !m_warned);
+  FsmVariable* v =
+      fsmaccess::FindMachineVariable(*this, gameObject, fsmName.Value(), variableName.Value(), !m_warned);
   if (!v) {
     m_warned = true;
     return;

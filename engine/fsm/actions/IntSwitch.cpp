@@ -11,8 +11,8 @@ void IntSwitch::Reset() {
 
 Status IntSwitch::Validate() const {
   if (compareTo.size() != sendEvent.size())
-    return Status::Error("compareTo has " + std::to_string(compareTo.size()) +
-                         " values but sendEvent has " + std::to_string(sendEvent.size()) + " events");
+    return Status::Error("compareTo has " + std::to_string(compareTo.size()) + " values but sendEvent has " +
+                         std::to_string(sendEvent.size()) + " events");
   return Status::Ok();
 }
 

@@ -15,8 +15,8 @@ void SetFsmVariable::Reset() {
 void SetFsmVariable::Apply() {
   const FsmVariable* value = setValue.Get();
   if (!value) return;
-  FsmVariable* v = fsmaccess::FindMachineVariable(*this, gameObject, fsmName.Value(),
-                                                  variableName.Value(), !m_warned);
+  FsmVariable* v =
+      fsmaccess::FindMachineVariable(*this, gameObject, fsmName.Value(), variableName.Value(), !m_warned);
   if (!v) {
     m_warned = true;
     return;

@@ -17,8 +17,8 @@ Status SetGlobalVariable::Validate() const {
   ENGINE_TRY(FsmGlobals::Get().EnsureLoaded());
   FsmVariable* g = FsmGlobals::Get().Find(variableName.Value());
   if (!g)
-    return Status::Error("unknown global variable \"" + variableName.Value() + "\" (globals are declared in " +
-                         std::string(FsmGlobals::kResourcePath) + ".json)");
+    return Status::Error("unknown global variable \"" + variableName.Value() +
+                         "\" (globals are declared in " + std::string(FsmGlobals::kResourcePath) + ".json)");
   if (value.mode() == FsmParamBase::Mode::Constant) {
     FsmVariable probe = *g;
     if (!probe.AssignFrom(*value.Get()))
@@ -35,11 +35,9 @@ void SetGlobalVariable::Apply() {
   if (g && g->AssignFrom(*v)) return;
   if (m_warned) return;
   m_warned = true;
-  log::Warn(
-                Fsm()->Describe() + ": SetGlobalVariable: " +
-                    (g ? "cannot store a " + std::string(FsmVarTypeName(v->type())) + " in global '" +
-                             g->name() + "'"
-                       : "unknown global '" + variableName.Value() + "'"));
+  log::Warn(Fsm()->Describe() + ": SetGlobalVariable: " +
+            (g ? "cannot store a " + std::string(FsmVarTypeName(v->type())) + " in global '" + g->name() + "'"
+               : "unknown global '" + variableName.Value() + "'"));
 }
 
 void SetGlobalVariable::OnEnter() {

@@ -151,9 +151,8 @@ void RegisterStockActions() {
       .Field("value", &SetGlobalVariable::value);
 
   // Diagnostics.
-  RegisterEnum<log::Level>("LogLevel", {{"info", log::Level::Info},
-                                         {"warning", log::Level::Warn},
-                                         {"error", log::Level::Error}});
+  RegisterEnum<log::Level>(
+      "LogLevel", {{"info", log::Level::Info}, {"warning", log::Level::Warn}, {"error", log::Level::Error}});
   RegisterAction<DebugLog, Base>("DebugLog")
       .Field("text", &DebugLog::text)
       .Field("logLevel", &DebugLog::logLevel);

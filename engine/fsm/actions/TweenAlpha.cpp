@@ -12,7 +12,8 @@ void TweenAlpha::Reset() {
 }
 
 Tween TweenAlpha::StartTween(GameObject& go) {
-  if (GraphicTarget t = GraphicTargets::Find(go)) return Tweens::Fade(*t.component, to.Value(), duration.Value());
+  if (GraphicTarget t = GraphicTargets::Find(go))
+    return Tweens::Fade(*t.component, to.Value(), duration.Value());
   // UI graphics: through a value tween that dies with the graphic.
   Graphic* g = go.GetComponent<Graphic>();
   if (!g) return {};

@@ -33,7 +33,8 @@ JavaValue Unbox(JNIEnv* env, jobject o) {
   const JniCache& c = Cache();
   if (!o) return std::monostate{};
   if (env->IsInstanceOf(o, c.string)) return ToStdString(env, static_cast<jstring>(o));
-  if (env->IsInstanceOf(o, c.boolean)) return Checked(env, env->CallBooleanMethod(o, c.booleanValue) != JNI_FALSE);
+  if (env->IsInstanceOf(o, c.boolean))
+    return Checked(env, env->CallBooleanMethod(o, c.booleanValue) != JNI_FALSE);
   if (env->IsInstanceOf(o, c.character))
     return Checked(env, static_cast<std::int64_t>(env->CallCharMethod(o, c.charValue)));
   if (env->IsInstanceOf(o, c.floatBox) || env->IsInstanceOf(o, c.doubleBox))
@@ -48,14 +49,25 @@ jobject Box(JNIEnv* env, const ProxyResult& result) {
   const JniCache& c = Cache();
   jvalue v[1];
   switch (result.index()) {
-    case 1: v[0].z = std::get<bool>(result) ? JNI_TRUE : JNI_FALSE;
+    case 1:
+      v[0].z = std::get<bool>(result) ? JNI_TRUE : JNI_FALSE;
       return env->CallStaticObjectMethodA(c.boolean, c.booleanOf, v);
-    case 2: v[0].i = std::get<std::int32_t>(result); return env->CallStaticObjectMethodA(c.intBox, c.intOf, v);
-    case 3: v[0].j = std::get<std::int64_t>(result); return env->CallStaticObjectMethodA(c.longBox, c.longOf, v);
-    case 4: v[0].f = std::get<float>(result); return env->CallStaticObjectMethodA(c.floatBox, c.floatOf, v);
-    case 5: v[0].d = std::get<double>(result); return env->CallStaticObjectMethodA(c.doubleBox, c.doubleOf, v);
-    case 6: return NewJString(env, std::get<std::string>(result));
-    default: return nullptr;
+    case 2:
+      v[0].i = std::get<std::int32_t>(result);
+      return env->CallStaticObjectMethodA(c.intBox, c.intOf, v);
+    case 3:
+      v[0].j = std::get<std::int64_t>(result);
+      return env->CallStaticObjectMethodA(c.longBox, c.longOf, v);
+    case 4:
+      v[0].f = std::get<float>(result);
+      return env->CallStaticObjectMethodA(c.floatBox, c.floatOf, v);
+    case 5:
+      v[0].d = std::get<double>(result);
+      return env->CallStaticObjectMethodA(c.doubleBox, c.doubleOf, v);
+    case 6:
+      return NewJString(env, std::get<std::string>(result));
+    default:
+      return nullptr;
   }
 }
 
@@ -112,12 +124,14 @@ bool Register(JNIEnv* env, const char* className, const JNINativeMethod& method)
 }  // namespace
 
 void RegisterBridgeNatives(JNIEnv* env) {
-  static const JNINativeMethod invoke = {const_cast<char*>("invokeNative"),
-                                         const_cast<char*>("(JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;"),
-                                         reinterpret_cast<void*>(&InvokeNative)};
-  static const JNINativeMethod send = {const_cast<char*>("sendMessage"),
-                                       const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-                                       reinterpret_cast<void*>(&SendMessageNative)};
+  static const JNINativeMethod invoke = {
+      const_cast<char*>("invokeNative"),
+      const_cast<char*>("(JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;"),
+      reinterpret_cast<void*>(&InvokeNative)};
+  static const JNINativeMethod send = {
+      const_cast<char*>("sendMessage"),
+      const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+      reinterpret_cast<void*>(&SendMessageNative)};
   if (!g_proxyNatives) g_proxyNatives = Register(env, kHandlerClass, invoke);
   if (!g_messageNatives) g_messageNatives = Register(env, kMessagesClass, send);
 }

@@ -21,8 +21,8 @@ struct JniCache {
   jmethodID toString = nullptr, getName = nullptr, forName = nullptr;
   jmethodID booleanValue = nullptr, charValue = nullptr, longValue = nullptr, doubleValue = nullptr;
   jmethodID booleanOf = nullptr, intOf = nullptr, longOf = nullptr, floatOf = nullptr, doubleOf = nullptr;
-  jobject loader = nullptr;           // class loader used to find classes by name
-  jclass resolver = nullptr;          // com.lockwise.bridge.MethodResolver, if on the class path
+  jobject loader = nullptr;   // class loader used to find classes by name
+  jclass resolver = nullptr;  // com.lockwise.bridge.MethodResolver, if on the class path
   jmethodID resolve = nullptr;
 };
 

@@ -32,16 +32,26 @@ jobject PrimitiveClass(JNIEnv* env, jclass box) {
 
 int PrimitiveIndex(char descriptor) {
   switch (descriptor) {
-    case 'Z': return 0;
-    case 'B': return 1;
-    case 'C': return 2;
-    case 'S': return 3;
-    case 'I': return 4;
-    case 'J': return 5;
-    case 'F': return 6;
-    case 'D': return 7;
-    case 'V': return 8;
-    default: return -1;
+    case 'Z':
+      return 0;
+    case 'B':
+      return 1;
+    case 'C':
+      return 2;
+    case 'S':
+      return 3;
+    case 'I':
+      return 4;
+    case 'J':
+      return 5;
+    case 'F':
+      return 6;
+    case 'D':
+      return 7;
+    case 'V':
+      return 8;
+    default:
+      return -1;
   }
 }
 
@@ -51,13 +61,13 @@ bool InitCache(JNIEnv* env, jobject loader, std::string* error) {
     jclass* slot;
     const char* name;
   } classes[] = {
-      {&c->object, "java/lang/Object"},       {&c->string, "java/lang/String"},
+      {&c->object, "java/lang/Object"},         {&c->string, "java/lang/String"},
       {&c->stringArray, "[Ljava/lang/String;"}, {&c->classClass, "java/lang/Class"},
-      {&c->throwable, "java/lang/Throwable"}, {&c->boolean, "java/lang/Boolean"},
-      {&c->character, "java/lang/Character"}, {&c->number, "java/lang/Number"},
-      {&c->byteBox, "java/lang/Byte"},        {&c->shortBox, "java/lang/Short"},
-      {&c->intBox, "java/lang/Integer"},      {&c->longBox, "java/lang/Long"},
-      {&c->floatBox, "java/lang/Float"},      {&c->doubleBox, "java/lang/Double"},
+      {&c->throwable, "java/lang/Throwable"},   {&c->boolean, "java/lang/Boolean"},
+      {&c->character, "java/lang/Character"},   {&c->number, "java/lang/Number"},
+      {&c->byteBox, "java/lang/Byte"},          {&c->shortBox, "java/lang/Short"},
+      {&c->intBox, "java/lang/Integer"},        {&c->longBox, "java/lang/Long"},
+      {&c->floatBox, "java/lang/Float"},        {&c->doubleBox, "java/lang/Double"},
   };
   for (const auto& k : classes) {
     *k.slot = GlobalClass(env, k.name);
@@ -68,7 +78,7 @@ bool InitCache(JNIEnv* env, jobject loader, std::string* error) {
     }
   }
   jclass voidBox = GlobalClass(env, "java/lang/Void");
-  const jclass boxes[9] = {c->boolean, c->byteBox, c->character, c->shortBox, c->intBox,
+  const jclass boxes[9] = {c->boolean, c->byteBox,  c->character, c->shortBox, c->intBox,
                            c->longBox, c->floatBox, c->doubleBox, voidBox};
   for (int i = 0; i < 9; ++i) c->primitive[i] = boxes[i] ? PrimitiveClass(env, boxes[i]) : nullptr;
   if (voidBox) env->DeleteGlobalRef(voidBox);
@@ -98,9 +108,9 @@ bool InitCache(JNIEnv* env, jobject loader, std::string* error) {
   if (jclass r = LoadClass(env, kResolverClass, &ignored)) {
     c->resolver = static_cast<jclass>(env->NewGlobalRef(r));
     env->DeleteLocalRef(r);
-    c->resolve = env->GetStaticMethodID(
-        c->resolver, "find",
-        "(Ljava/lang/Class;Ljava/lang/String;[Ljava/lang/Class;Ljava/lang/Class;Z)Ljava/lang/reflect/Member;");
+    c->resolve = env->GetStaticMethodID(c->resolver, "find",
+                                        "(Ljava/lang/Class;Ljava/lang/String;[Ljava/lang/Class;Ljava/lang/"
+                                        "Class;Z)Ljava/lang/reflect/Member;");
     if (!c->resolve) env->ExceptionClear();
   }
   return true;

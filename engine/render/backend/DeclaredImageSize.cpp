@@ -72,8 +72,8 @@ Result<double> LengthInPixels(std::string_view text, std::string_view attribute)
 }
 
 struct SvgSize {
-  double width = 0, height = 0;          // from width/height
-  double viewWidth = 0, viewHeight = 0;  // from viewBox
+  double width = 0, height = 0;                        // from width/height
+  double viewWidth = 0, viewHeight = 0;                // from viewBox
   bool widthInPixels = false, heightInPixels = false;  // a plain number or px
 };
 
@@ -154,8 +154,8 @@ bool SplitTag(std::string_view tag, bool& end, std::string_view& name, std::stri
 
 Result<double> Dimension(double declared, double view, const char* what) {
   const double d = declared != 0 ? declared : view;
-  if (d == 0) return Status::Error(std::string("SVG declares no ") + what +
-                                   " (give width and height, or a viewBox)");
+  if (d == 0)
+    return Status::Error(std::string("SVG declares no ") + what + " (give width and height, or a viewBox)");
   if (!(d > 0)) return Status::Error(std::string("SVG declares a negative ") + what);
   return d;
 }
@@ -197,8 +197,8 @@ Result<DeclaredImageSize> DeclaredSvgSize(std::span<const uint8_t> bytes) {
   if (!w) return w.status();
   Result<double> h = Dimension(size.height, size.viewHeight, "height");
   if (!h) return h.status();
-  const bool whole = size.widthInPixels && size.heightInPixels && *w == std::floor(*w) &&
-                     *h == std::floor(*h);
+  const bool whole =
+      size.widthInPixels && size.heightInPixels && *w == std::floor(*w) && *h == std::floor(*h);
   return DeclaredImageSize{*w, *h, whole};
 }
 

@@ -79,8 +79,7 @@ const Face& FindFace(std::string_view language, std::string_view family, bool bo
     }
     FcPatternDestroy(pat);
   }
-  if (!face.found)
-    log::Warn("FontLibrary: no font for language \"" + std::string(language) + "\"");
+  if (!face.found) log::Warn("FontLibrary: no font for language \"" + std::string(language) + "\"");
   return Faces().emplace(std::move(key), std::move(face)).first->second;
 }
 
@@ -88,7 +87,8 @@ const Face& FindFace(std::string_view language, std::string_view family, bool bo
 
 std::string FontLibrary::FontconfigLanguage(std::string_view language) {
   std::string l;
-  for (char c : language) l += (c == '_') ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : language)
+    l += (c == '_') ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (l == "jp") return "ja";
   if (l == "cn" || l == "zh" || l == "zh-hans") return "zh-cn";
   if (l == "zh-hant") return "zh-tw";

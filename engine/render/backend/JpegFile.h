@@ -12,7 +12,6 @@
 namespace engine {
 
 // Errors read "<path>: <reason>".
-Status WriteJpeg(const std::string& path, std::span<const uint8_t> rgba, int width, int height,
-                 int quality);
+Status WriteJpeg(const std::string& path, std::span<const uint8_t> rgba, int width, int height, int quality);
 
 }  // namespace engine

@@ -22,9 +22,12 @@ Uint8 ToByte(float c) { return Uint8(std::lround(math::Clamp01(c) * 255.0f)); }
 
 SDL_BlendMode ToSdl(BlendMode mode) {
   switch (mode) {
-    case BlendMode::Normal: return SDL_BLENDMODE_BLEND;
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Normal:
+      return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -51,8 +54,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height)
   if (renderer_) scratch_.reserve(1024);
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height,
-                                                           std::string* error) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height, std::string* error) {
   if (!SizeOk(width, height)) {
     SetError(error, "headless screen size out of range");
     return nullptr;
@@ -63,8 +65,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
   return device;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, int width,
-                                                            int height, std::string* error) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, int width, int height,
+                                                            std::string* error) {
   if (!window || !SizeOk(width, height)) {
     SetError(error, "no window or bad screen size");
     return nullptr;
@@ -93,14 +95,12 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
   return device;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateSdlSoftware(int width, int height,
-                                                              std::string* error) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateSdlSoftware(int width, int height, std::string* error) {
   if (!SizeOk(width, height)) {
     SetError(error, "screen size out of range");
     return nullptr;
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
     SetError(error, SdlError("SDL_CreateSoftwareRenderer"));
@@ -206,9 +206,8 @@ bool RenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex>
     native = texture->NativeFor(*this);
     if (!native) return Fail("DrawTriangles: texture upload");
     SDL_SetTextureBlendMode(native, ToSdl(blend));
-    SDL_SetTextureScaleMode(native, texture->filter() == TextureFilter::Linear
-                                        ? SDL_ScaleModeLinear
-                                        : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(
+        native, texture->filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
   }
@@ -231,9 +230,9 @@ bool RenderDevice::DrawSoft(const Texture* texture, std::span<const Vertex> vert
                             std::span<const int> indices, BlendMode blend) {
   const int w = targetWidth(), h = targetHeight();
   const soft::Image dst{targetPixels(), w, h};
-  const soft::PixelRect clip = softClip_ ? soft::PixelRect{softClip_->x0, softClip_->y0,
-                                                           softClip_->x1, softClip_->y1}
-                                         : soft::PixelRect{0, 0, w, h};
+  const soft::PixelRect clip =
+      softClip_ ? soft::PixelRect{softClip_->x0, softClip_->y0, softClip_->x1, softClip_->y1}
+                : soft::PixelRect{0, 0, w, h};
   soft::ConstImage image;
   if (texture) {
     image = {texture->data(), texture->width(), texture->height()};
@@ -253,8 +252,8 @@ bool RenderDevice::DrawSoft(const Texture* texture, std::span<const Vertex> vert
     const size_t a = indices.empty() ? i : size_t(indices[i]);
     const size_t b = indices.empty() ? i + 1 : size_t(indices[i + 1]);
     const size_t c = indices.empty() ? i + 2 : size_t(indices[i + 2]);
-    soft::DrawTriangle(dst, clip, flip(vertices[a]), flip(vertices[b]), flip(vertices[c]), tex,
-                       filter, blend);
+    soft::DrawTriangle(dst, clip, flip(vertices[a]), flip(vertices[b]), flip(vertices[c]), tex, filter,
+                       blend);
   }
   return true;
 }
@@ -268,8 +267,7 @@ bool RenderDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& heigh
     height = h;
     return true;
   }
-  if (!target_ && SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
-    return Fail("SDL_GetRendererOutputSize");
+  if (!target_ && SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return Fail("SDL_GetRendererOutputSize");
   rgba.assign(size_t(w) * size_t(h) * 4, 0);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
     return Fail("SDL_RenderReadPixels");
@@ -283,8 +281,7 @@ bool RenderDevice::SavePNG(const std::string& path) {
   int w = 0, h = 0;
   if (!ReadPixels(rgba, w, h)) return false;
   if (!SdlRuntime::EnsureImage(&lastError_)) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return Fail("SDL_CreateRGBSurfaceWithFormatFrom");
   const int rc = IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
@@ -311,8 +308,7 @@ std::shared_ptr<Texture> RenderDevice::CreateTargetTexture(int width, int height
     }
     std::memset(pixels->pixels, 0, size_t(pixels->pitch) * size_t(height));
   } else {
-    native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
-                               height);
+    native = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!native) {
       Fail("SDL_CreateTexture");
       return nullptr;
@@ -337,8 +333,7 @@ bool RenderDevice::SetTarget(std::shared_ptr<Texture> target) {
     lastError_ = "SetTarget: not a render target of this device";
     return false;
   }
-  if (recording_)
-    recording_->emplace_back(DrawCommand{DrawCommand::Kind::Target}).texture = target.get();
+  if (recording_) recording_->emplace_back(DrawCommand{DrawCommand::Kind::Target}).texture = target.get();
   if (renderer_) {
     if (SDL_SetRenderTarget(renderer_, target ? target->native_ : nullptr) != 0)
       return Fail("SDL_SetRenderTarget");

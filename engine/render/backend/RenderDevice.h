@@ -31,16 +31,14 @@ class Texture;
 class RenderDevice {
  public:
   // CPU device with a `width` x `height` screen.
-  static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height,
-                                                      std::string* error = nullptr);
+  static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height, std::string* error = nullptr);
   // Renderer on `window` (vsync if available) presenting a logical screen of
   // `width` x `height` pixels scaled to the window.
   static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, int width, int height,
                                                        std::string* error = nullptr);
   // SDL's own software renderer drawing into memory: the yardstick the
   // benchmarks hold the headless rasteriser against.
-  static std::unique_ptr<RenderDevice> CreateSdlSoftware(int width, int height,
-                                                         std::string* error = nullptr);
+  static std::unique_ptr<RenderDevice> CreateSdlSoftware(int width, int height, std::string* error = nullptr);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
@@ -62,8 +60,8 @@ class RenderDevice {
   // Draws indexed triangles (or, with no indices, every three vertices).
   // A null texture draws plain vertex colours. Returns false and draws
   // nothing for bad indices or a texture this device cannot use.
-  bool DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                     std::span<const int> indices, BlendMode blend = BlendMode::Normal);
+  bool DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     BlendMode blend = BlendMode::Normal);
   // Copies the current target as RGBA bytes, rows from top to bottom (the
   // order of a PNG file). On a window the size is the window's real pixels.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -102,12 +100,12 @@ class RenderDevice {
   RenderDevice(SDL_Renderer* renderer, int width, int height);
   bool Fail(const std::string& what);
   bool Owns(const Texture& texture) const;
-  bool DrawSoft(const Texture* texture, std::span<const Vertex> vertices,
-                std::span<const int> indices, BlendMode blend);
+  bool DrawSoft(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                BlendMode blend);
   uint8_t* targetPixels();
 
   SDL_Renderer* renderer_ = nullptr;  // null when headless
-  SDL_Surface* surface_ = nullptr;          // what a memory renderer draws into
+  SDL_Surface* surface_ = nullptr;    // what a memory renderer draws into
   std::vector<uint8_t> screen_;       // headless screen, RGBA
   int width_ = 0, height_ = 0;
   uint64_t generation_ = 0;

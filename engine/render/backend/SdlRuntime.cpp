@@ -38,8 +38,7 @@ SdlRuntime::SdlRuntime(unsigned subsystems) {
 
 SdlRuntime::~SdlRuntime() { Release(); }
 
-SdlRuntime::SdlRuntime(SdlRuntime&& other) noexcept
-    : held_(other.held_), error_(std::move(other.error_)) {
+SdlRuntime::SdlRuntime(SdlRuntime&& other) noexcept : held_(other.held_), error_(std::move(other.error_)) {
   other.held_ = 0;
 }
 

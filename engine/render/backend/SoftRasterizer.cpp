@@ -22,7 +22,7 @@ constexpr float kMaxCoord = float(1 << 20);
 
 constexpr int kFracBits = 32;  // fraction bits of interpolated attributes
 constexpr double kFracOne = double(int64_t(1) << kFracBits);
-constexpr double kMaxAttr = double(1 << 24);  // keeps attributes far from overflow
+constexpr double kMaxAttr = double(1 << 24);    // keeps attributes far from overflow
 constexpr int64_t kMaxColour = 16 * 255 * 256;  // colour * 255 * 256, before clamping
 
 struct Fixed {
@@ -30,8 +30,7 @@ struct Fixed {
 };
 
 bool ToFixed(const SoftVertex& v, Fixed& out) {
-  if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::fabs(v.x) > kMaxCoord ||
-      std::fabs(v.y) > kMaxCoord)
+  if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::fabs(v.x) > kMaxCoord || std::fabs(v.y) > kMaxCoord)
     return false;
   out = {std::llround(double(v.x) * kSub), std::llround(double(v.y) * kSub)};
   return true;
@@ -87,14 +86,12 @@ uint32_t Weight(int64_t c) { return uint32_t(c >> (kFracBits - 8)) & 255; }
 
 // Bilinear mix of the texels at x and x + 1 in rows `r0` and `r1`, in 1/256
 // of a level.
-[[gnu::always_inline]] inline void SampleLinear(const Texels& t, const uint8_t* r0,
-                                                const uint8_t* r1, uint32_t fy, int64_t u,
-                                                uint32_t out[4]) {
+[[gnu::always_inline]] inline void SampleLinear(const Texels& t, const uint8_t* r0, const uint8_t* r1,
+                                                uint32_t fy, int64_t u, uint32_t out[4]) {
   const size_t xa = t.X(Whole(u)), xb = t.X(Whole(u) + 1);
   const uint32_t fx = Weight(u);
   const uint8_t *a = r0 + xa, *b = r0 + xb, *c = r1 + xa, *d = r1 + xb;
-  const uint32_t wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy,
-                 wd = fx * fy;
+  const uint32_t wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy, wd = fx * fy;
   for (int k = 0; k < 4; ++k) out[k] = (a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd + 128) >> 8;
 }
 
@@ -131,8 +128,7 @@ void Store(uint8_t* p, uint32_t v) {
     return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
   };
   const uint32_t rb = div255((src & 0x00FF00FFu) * sa + (dst & 0x00FF00FFu) * da);
-  const uint32_t ga =
-      div255((((src >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((dst >> 8) & 0x00FF00FFu) * da);
+  const uint32_t ga = div255((((src >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((dst >> 8) & 0x00FF00FFu) * da);
   Store(p, rb | ga << 8);
 }
 
@@ -148,8 +144,7 @@ template <BlendMode B>
     for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::min<uint32_t>(255, p[k] + Div255(s[k] * sa)));
   } else {
     static_assert(B == BlendMode::Multiply);
-    for (int k = 0; k < 3; ++k)
-      p[k] = uint8_t(std::min<uint32_t>(255, Div255(p[k] * (s[k] + 255 - sa))));
+    for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::min<uint32_t>(255, Div255(p[k] * (s[k] + 255 - sa))));
   }
 }
 
@@ -251,9 +246,12 @@ using SpanFn = void (*)(uint8_t*, int, int, SpanAttrs, const Texels&);
 template <Tex T, Tint C>
 SpanFn PickBlend(BlendMode blend) {
   switch (blend) {
-    case BlendMode::Normal: return &DrawSpan<T, C, BlendMode::Normal>;
-    case BlendMode::Additive: return &DrawSpan<T, C, BlendMode::Additive>;
-    case BlendMode::Multiply: return &DrawSpan<T, C, BlendMode::Multiply>;
+    case BlendMode::Normal:
+      return &DrawSpan<T, C, BlendMode::Normal>;
+    case BlendMode::Additive:
+      return &DrawSpan<T, C, BlendMode::Additive>;
+    case BlendMode::Multiply:
+      return &DrawSpan<T, C, BlendMode::Multiply>;
   }
   return nullptr;  // not a blend mode: draw nothing
 }
@@ -261,9 +259,12 @@ SpanFn PickBlend(BlendMode blend) {
 template <Tex T>
 SpanFn PickTint(Tint tint, BlendMode blend) {
   switch (tint) {
-    case Tint::White: return PickBlend<T, Tint::White>(blend);
-    case Tint::Constant: return PickBlend<T, Tint::Constant>(blend);
-    case Tint::Varying: return PickBlend<T, Tint::Varying>(blend);
+    case Tint::White:
+      return PickBlend<T, Tint::White>(blend);
+    case Tint::Constant:
+      return PickBlend<T, Tint::Constant>(blend);
+    case Tint::Varying:
+      return PickBlend<T, Tint::Varying>(blend);
   }
   return nullptr;
 }
@@ -280,8 +281,7 @@ struct Spans {
     if (!linear) return nearest;
     constexpr int64_t kFrac = (int64_t(1) << kFracBits) - 1;
     constexpr int64_t kWeight = int64_t(255) << (kFracBits - 8);  // the bits the weights use
-    const bool whole = (a.uStep & kFrac) == 0 && (a.u & kWeight) == 0 && a.vStep == 0 &&
-                       (a.v & kWeight) == 0;
+    const bool whole = (a.uStep & kFrac) == 0 && (a.u & kWeight) == 0 && a.vStep == 0 && (a.v & kWeight) == 0;
     return whole ? nearest : linear;
   }
 };
@@ -314,9 +314,8 @@ void Fill(Image dst, const uint8_t rgba[4]) {
   }
 }
 
-void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVertex& vb,
-                  const SoftVertex& vc, const ConstImage* texture, TextureFilter filter,
-                  BlendMode blend) {
+void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVertex& vb, const SoftVertex& vc,
+                  const ConstImage* texture, TextureFilter filter, BlendMode blend) {
   const SoftVertex* v[3] = {&va, &vb, &vc};
   Fixed p[3];
   for (int i = 0; i < 3; ++i)
@@ -342,9 +341,7 @@ void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVer
   if (x0 >= x1 || y0 >= y1) return;
 
   const bool textured = texture && texture->pixels && texture->width > 0 && texture->height > 0;
-  const Tex tex = !textured ? Tex::None
-                  : filter == TextureFilter::Nearest ? Tex::Nearest
-                                                     : Tex::Linear;
+  const Tex tex = !textured ? Tex::None : filter == TextureFilter::Nearest ? Tex::Nearest : Tex::Linear;
   const bool varyingColour = !(v[0]->color == v[1]->color && v[1]->color == v[2]->color);
   const Tint tint = varyingColour                   ? Tint::Varying
                     : v[0]->color == Color::White() ? Tint::White
@@ -354,8 +351,7 @@ void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVer
 
   // Edge i is opposite vertex i, so its value is vertex i's weight.
   const Fixed e0a = p[1], e0b = p[2], e1a = p[2], e1b = p[0], e2a = p[0], e2b = p[1];
-  const int bias0 = TopLeftBias(e0a, e0b), bias1 = TopLeftBias(e1a, e1b),
-            bias2 = TopLeftBias(e2a, e2b);
+  const int bias0 = TopLeftBias(e0a, e0b), bias1 = TopLeftBias(e1a, e1b), bias2 = TopLeftBias(e2a, e2b);
   const int64_t step0 = -(e0b.y - e0a.y) * kSub, step1 = -(e1b.y - e1a.y) * kSub,
                 step2 = -(e2b.y - e2a.y) * kSub;
   const double invArea = 1.0 / double(area);
@@ -368,8 +364,8 @@ void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVer
     return double(ch[k]) * 255.0;
   };
   for (int k = 0; k < 4; ++k)
-    colour[k] = Linear(channel(k, v[0]->color), channel(k, v[1]->color), channel(k, v[2]->color),
-                       step0, step1, invArea);
+    colour[k] = Linear(channel(k, v[0]->color), channel(k, v[1]->color), channel(k, v[2]->color), step0,
+                       step1, invArea);
   Texels texels{nullptr, 0, 0};
   if (textured) {
     texels = {texture->pixels, texture->width, texture->height};
@@ -383,8 +379,7 @@ void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVer
   for (int y = y0; y < y1; ++y) {
     const int64_t py = int64_t(y) * kSub + kSub / 2;
     const int64_t px = int64_t(x0) * kSub + kSub / 2;
-    const int64_t w0 = Edge(e0a, e0b, px, py), w1 = Edge(e1a, e1b, px, py),
-                  w2 = Edge(e2a, e2b, px, py);
+    const int64_t w0 = Edge(e0a, e0b, px, py), w1 = Edge(e1a, e1b, px, py), w2 = Edge(e2a, e2b, px, py);
     int64_t first = 0, end = x1 - x0;
     NarrowSpan(w0, step0, bias0, first, end);
     NarrowSpan(w1, step1, bias1, first, end);
@@ -403,8 +398,7 @@ void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& va, const SoftVer
       a.uStep = u.step;
       a.vStep = tv.step;
     }
-    spans.For(a)(dst.pixels + size_t(y) * size_t(dst.width) * 4, x0 + int(first), x0 + int(end), a,
-         texels);
+    spans.For(a)(dst.pixels + size_t(y) * size_t(dst.width) * 4, x0 + int(first), x0 + int(end), a, texels);
   }
 }
 

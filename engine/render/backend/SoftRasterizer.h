@@ -41,8 +41,7 @@ struct SoftVertex {
 void Fill(Image dst, const uint8_t rgba[4]);
 
 // Draws one triangle into `dst` within `clip`. A null texture means white.
-void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& a, const SoftVertex& b,
-                  const SoftVertex& c, const ConstImage* texture, TextureFilter filter,
-                  BlendMode blend);
+void DrawTriangle(Image dst, PixelRect clip, const SoftVertex& a, const SoftVertex& b, const SoftVertex& c,
+                  const ConstImage* texture, TextureFilter filter, BlendMode blend);
 
 }  // namespace engine::soft

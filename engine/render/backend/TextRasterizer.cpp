@@ -44,8 +44,8 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 bool NoLineStart(char32_t c) {
   static constexpr char32_t k[] = {U'。', U'、', U'，', U'．', U'！', U'？', U'）', U'」', U'』', U'】',
                                    U'〉', U'》', U'：', U'；', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ',
-                                   U'っ', U'ゃ', U'ゅ', U'ょ', U'ッ', U'ャ', U'ュ', U'ョ', U'…',
-                                   U',', U'.', U'!', U'?', U')', U']', U'}', U':', U';'};
+                                   U'っ', U'ゃ', U'ゅ', U'ょ', U'ッ', U'ャ', U'ュ', U'ョ', U'…',  U',',
+                                   U'.',  U'!',  U'?',  U')',  U']',  U'}',  U':',  U';'};
   return std::find(std::begin(k), std::end(k), c) != std::end(k);
 }
 bool NoLineEnd(char32_t c) {
@@ -243,7 +243,8 @@ Vec2 TextRasterizer::Measure(const TextRequest& r, int* lineCount) {
   BreakLines(font, r.text, r.maxWidth, lines);
   int width = 0;
   for (const Line& l : lines) width = std::max(width, l.width);
-  const int height = TTF_FontHeight(font) + static_cast<int>(lines.size() - 1) * LineStep(font, r.lineSpacing);
+  const int height =
+      TTF_FontHeight(font) + static_cast<int>(lines.size() - 1) * LineStep(font, r.lineSpacing);
   if (lineCount) *lineCount = static_cast<int>(lines.size());
   return {static_cast<float>(width), static_cast<float>(height)};
 }

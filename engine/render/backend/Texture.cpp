@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/render/backend/SdlRuntime.h"
 #include "engine/render/backend/DeclaredImageSize.h"
 #include "engine/render/backend/RenderDevice.h"
+#include "engine/render/backend/SdlRuntime.h"
 
 namespace engine {
 namespace {
@@ -64,8 +64,7 @@ SDL_Surface* ToRgba32(SDL_Surface* s, std::string* error) {
     if (packed) {
       for (int y = 0; y < out->h; ++y)
         std::memcpy(static_cast<uint8_t*>(packed->pixels) + size_t(y) * packed->pitch,
-                    static_cast<const uint8_t*>(out->pixels) + size_t(y) * out->pitch,
-                    size_t(out->w) * 4);
+                    static_cast<const uint8_t*>(out->pixels) + size_t(y) * out->pitch, size_t(out->w) * 4);
     }
     SDL_FreeSurface(out);
     out = packed;
@@ -119,8 +118,7 @@ SDL_Surface* DecodeSvg(SDL_RWops* rw, float scale, std::string* error) {
 }
 
 // Decodes checked, non-empty bytes into an RGBA32 surface.
-SDL_Surface* DecodeSurface(std::span<const uint8_t> bytes, bool svg, float scale,
-                           std::string* error) {
+SDL_Surface* DecodeSurface(std::span<const uint8_t> bytes, bool svg, float scale, std::string* error) {
   if (!SdlRuntime::EnsureImage(error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) {
@@ -203,8 +201,8 @@ uint8_t* Texture::data() {
   return s ? static_cast<uint8_t*>(s->pixels) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view kind,
-                                         float scale, std::string* error) {
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string_view kind, float scale,
+                                         std::string* error) {
   const bool svg = EqualsNoCase(kind, "svg");
   if (!svg && !EqualsNoCase(kind, "png")) {
     SetError(error, "unsupported image kind '" + std::string(kind) + "' (svg or png)");
@@ -228,15 +226,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
     char size[64];
     std::snprintf(size, sizeof size, "%.10g x %.10g", std::ceil(declared->width),
                   std::ceil(declared->height));
-    SetError(error, "image larger than " + std::to_string(kMaxSize) + " pixels (declares " +
-                        size + ")");
+    SetError(error, "image larger than " + std::to_string(kMaxSize) + " pixels (declares " + size + ")");
     return nullptr;
   }
   // An SVG of whole-pixel size is rasterised when it is first drawn.
   if (svg && declared->wholePixels) {
     int w = 0, h = 0;
-    if (!SvgRasterSize(int(declared->width), int(declared->height), scale, w, h, error))
-      return nullptr;
+    if (!SvgRasterSize(int(declared->width), int(declared->height), scale, w, h, error)) return nullptr;
     std::shared_ptr<Texture> lazy(new Texture(nullptr, w, h));
     lazy->pendingSvg_.reset(new PendingSvg{{bytes.begin(), bytes.end()}, scale});
     return lazy;
@@ -270,8 +266,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     return nullptr;
   }
   for (int y = 0; y < height; ++y)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
-                rgba.data() + size_t(y) * width * 4, size_t(width) * 4);
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch, rgba.data() + size_t(y) * width * 4,
+                size_t(width) * 4);
   return std::shared_ptr<Texture>(new Texture(s, width, height));
 }
 

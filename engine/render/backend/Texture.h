@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/backend/RenderTypes.h"
 
@@ -30,8 +30,7 @@ class Texture {
   static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string_view kind,
                                          float scale = 1, std::string* error = nullptr);
   // Copies `rgba` (width * height * 4 bytes, rows from top to bottom).
-  static std::shared_ptr<Texture> FromPixels(int width, int height,
-                                             std::span<const uint8_t> rgba,
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> rgba,
                                              std::string* error = nullptr);
   // Takes ownership of `surface` (any format), e.g. rendered text.
   static std::shared_ptr<Texture> AdoptSurface(SDL_Surface* surface, std::string* error = nullptr);

@@ -9,8 +9,7 @@ namespace TBPluginSDK::Android {
 
 class TBADSPluginAndroid final : public TBADSPlugin {
  public:
-  explicit TBADSPluginAndroid(engine::java::JavaObject wrapper)
-      : m_TBADSWarpper(std::move(wrapper)) {}
+  explicit TBADSPluginAndroid(engine::java::JavaObject wrapper) : m_TBADSWarpper(std::move(wrapper)) {}
 
   void Create(const std::string& name) override;
   void LoadAds(const std::string& name) override;

@@ -19,8 +19,7 @@ engine::java::JavaMapValue toJava(const TBAnalysisValue& value) {
 }
 }  // namespace
 
-void TBAnalysisPluginAndroid::CustomEvent(const std::string& eventID,
-                                          const TBAnalysisParams* parameters) {
+void TBAnalysisPluginAndroid::CustomEvent(const std::string& eventID, const TBAnalysisParams* parameters) {
   if (m_TBAnalysisWrapper.IsNull()) return;
   engine::java::JavaObject map;
   if (parameters && !parameters->empty()) {

@@ -35,8 +35,7 @@ void TBPluginSDKAndroid::InitTBPluginListener() {
   engine::Result<TBPluginListenerAndroid> listener = TBPluginListenerAndroid::Create();
   if (!listener.ok()) return report(listener.status());
   m_TBPluginListenerAndroid = std::move(*listener);
-  report(m_TBPluginSDKJavaClass.CallStatic<void>("InitTBPluginListener",
-                                                 m_TBPluginListenerAndroid->proxy()));
+  report(m_TBPluginSDKJavaClass.CallStatic<void>("InitTBPluginListener", m_TBPluginListenerAndroid->proxy()));
 }
 
 void TBPluginSDKAndroid::InitADS(const std::string& adsCfg, float scaleFactor) {
@@ -44,8 +43,9 @@ void TBPluginSDKAndroid::InitADS(const std::string& adsCfg, float scaleFactor) {
   engine::Result<TBADSListener> listener = TBADSListener::Create();
   if (!listener.ok()) return report(listener.status());
   m_TBADSListener = std::move(*listener);
-  engine::Result<engine::java::JavaObject> wrapper = m_TBPluginSDKJavaClass.CallStatic<engine::java::JavaObject>(
-      "InitAds", adsCfg, scaleFactor, m_TBADSListener->proxy());
+  engine::Result<engine::java::JavaObject> wrapper =
+      m_TBPluginSDKJavaClass.CallStatic<engine::java::JavaObject>("InitAds", adsCfg, scaleFactor,
+                                                                  m_TBADSListener->proxy());
   if (!wrapper.ok()) return reportInit(wrapper.status());
   m_TBADSPlugin = std::make_unique<TBADSPluginAndroid>(std::move(*wrapper));
 }
@@ -82,8 +82,6 @@ std::string TBPluginSDKAndroid::ChannelName() {
 
 TBPluginSDK::TBADSPlugin* TBPluginSDKAndroid::TBADSPlugin() { return m_TBADSPlugin.get(); }
 
-TBPluginSDK::TBAnalysisPlugin* TBPluginSDKAndroid::TBAnalysisPlugin() {
-  return m_TBAnalysisPlugin.get();
-}
+TBPluginSDK::TBAnalysisPlugin* TBPluginSDKAndroid::TBAnalysisPlugin() { return m_TBAnalysisPlugin.get(); }
 
 }  // namespace TBPluginSDK::Android

@@ -83,8 +83,8 @@ class OverlayPresenter final : public IDesktopAdPresenter {
       if (DesktopAdOverlay* o = overlay.Get()) o->Dismiss();
   }
 
-  void Present(const std::string& adsID, bool rewarded, float seconds,
-               std::function<void()> onWatched, std::function<void(bool)> onClosed) override {
+  void Present(const std::string& adsID, bool rewarded, float seconds, std::function<void()> onWatched,
+               std::function<void(bool)> onClosed) override {
     Dismiss(adsID);
     m_overlays[adsID] =
         DesktopAdOverlay::Show(adsID, rewarded, seconds, std::move(onWatched), std::move(onClosed));
@@ -102,8 +102,6 @@ class OverlayPresenter final : public IDesktopAdPresenter {
 };
 }  // namespace
 
-std::unique_ptr<IDesktopAdPresenter> CreateOverlayPresenter() {
-  return std::make_unique<OverlayPresenter>();
-}
+std::unique_ptr<IDesktopAdPresenter> CreateOverlayPresenter() { return std::make_unique<OverlayPresenter>(); }
 
 }  // namespace TBPluginSDK::Desktop

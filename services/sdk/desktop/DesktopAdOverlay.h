@@ -21,8 +21,7 @@ class IDesktopAdPresenter;
 class DesktopAdOverlay final : public engine::Component {
  public:
   static DesktopAdOverlay* Show(const std::string& adsID, bool rewarded, float seconds,
-                                std::function<void()> onWatched,
-                                std::function<void(bool watched)> onClosed);
+                                std::function<void()> onWatched, std::function<void(bool watched)> onClosed);
 
   const std::string& adsID() const { return m_adsID; }
   bool rewarded() const { return m_rewarded; }

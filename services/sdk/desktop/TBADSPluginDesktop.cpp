@@ -67,9 +67,7 @@ void TBADSPluginDesktop::LoadAds(const std::string& name) {
   {
     std::lock_guard lock(m_lock);
     auto it = m_placements.find(name);
-    if (it == m_placements.end() || !it->second.created || it->second.loading ||
-        it->second.playing)
-      return;
+    if (it == m_placements.end() || !it->second.created || it->second.loading || it->second.playing) return;
     it->second.loading = true;
   }
   m_worker->Post(m_options.loadSeconds, [this, name] { finishLoad(name); });

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -23,12 +22,9 @@ nlohmann::json toJson(const TBAnalysisValue& value) {
 }
 }  // namespace
 
-void TBAnalysisPluginDesktop::CustomEvent(const std::string& eventID,
-                                          const TBAnalysisParams* parameters) {
+void TBAnalysisPluginDesktop::CustomEvent(const std::string& eventID, const TBAnalysisParams* parameters) {
   nlohmann::json line;
-  line["time"] = std::chrono::duration<double>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+  line["time"] = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   line["event"] = eventID;
   if (parameters && !parameters->empty()) {
     nlohmann::json params = nlohmann::json::object();

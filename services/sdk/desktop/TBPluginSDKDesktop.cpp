@@ -6,8 +6,7 @@
 
 namespace TBPluginSDK::Desktop {
 
-TBPluginSDKDesktop::TBPluginSDKDesktop(DesktopSystemOptions options)
-    : m_options(std::move(options)) {}
+TBPluginSDKDesktop::TBPluginSDKDesktop(DesktopSystemOptions options) : m_options(std::move(options)) {}
 
 TBPluginSDKDesktop::~TBPluginSDKDesktop() = default;
 

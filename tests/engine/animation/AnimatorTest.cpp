@@ -147,7 +147,8 @@ TEST_F(AnimatorTest, DefaultStartTimeContinuesTheCurrentStateAndZeroRestartsIt) 
 }
 
 TEST_F(AnimatorTest, ControllerPicksTheLayerThatHasTheState) {
-  Animator* a = Make(Controller({{{"Idle", Clip(kLoopY)}}, {{"Rest", Clip(kLoopY)}, {"Move", Clip(kMoveX)}}}));
+  Animator* a =
+      Make(Controller({{{"Idle", Clip(kLoopY)}}, {{"Rest", Clip(kLoopY)}, {"Move", Clip(kMoveX)}}}));
   EXPECT_TRUE(a->Play("Move"));
   EXPECT_EQ(a->GetCurrentState(1).name, "Move");
   EXPECT_EQ(a->GetCurrentState(0).name, "Idle");
@@ -239,7 +240,8 @@ TEST_F(AnimatorTest, PlayingAtAnEventTimeFiresItOnTheFirstStepOnly) {
 }
 
 TEST_F(AnimatorTest, AnEventThatDestroysTheObjectStopsSafely) {
-  auto clip = Clip(R"({"length": 1, "events": [{"time": 0.1, "function": "Hit"}, {"time": 0.2, "function": "Hit"}]})");
+  auto clip = Clip(
+      R"({"length": 1, "events": [{"time": 0.1, "function": "Hit"}, {"time": 0.2, "function": "Hit"}]})");
   Animator* a = Make(Controller({{{"E", clip}}}));
   probe->onHit = [this] { engine::World::Get().DestroyImmediate(go); };
   engine::Ref<GameObject> ref(go);
@@ -258,7 +260,8 @@ TEST_F(AnimatorTest, AThrowingEventIsReportedAndTheEventsAfterItStillFire) {
   EXPECT_NO_THROW(a->Update(0.5f));
   const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "Count:2", "Count:7"}));
-  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Actor: AnimEventProbe: Hit: exception: hit failed")));
+  EXPECT_THAT(err,
+              ::testing::Contains(::testing::HasSubstr("Actor: AnimEventProbe: Hit: exception: hit failed")));
 }
 
 TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorHoldsThePose) {
@@ -334,7 +337,8 @@ TEST_F(AnimationClipParse, SamplesLinearStepAndSmoothCurves) {
   auto clip = AnimationClip::Parse(R"({"curves": [
       {"property": "alpha", "keys": [[0, 0], [2, 1]]},
       {"property": "alpha", "interp": "step", "keys": [[0, 0], [2, 1]]},
-      {"property": "alpha", "interp": "smooth", "keys": [[0, 0], [2, 1]]}]})", "c.anim.json", "C");
+      {"property": "alpha", "interp": "smooth", "keys": [[0, 0], [2, 1]]}]})",
+                                   "c.anim.json", "C");
   ASSERT_TRUE(clip.ok()) << clip.message();
   const auto& curves = (*clip)->curves();
   float v[4];
@@ -360,7 +364,8 @@ TEST_F(AnimationClipParse, RejectsBadContentWithTheFileAndTheProblem) {
       {R"({"curves": [{"property": "size", "keys": [[0, 1]]}]})", "\"size\" is not one of"},
       {R"({"curves": [{"property": "alpha", "keys": []}]})", "at least one key"},
       {R"({"curves": [{"property": "alpha", "keys": [[1, 0], [0.5, 1]]}]})", "key times must increase"},
-      {R"({"curves": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3]]]}]})", "same number of values"},
+      {R"({"curves": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3]]]}]})",
+       "same number of values"},
       {R"({"curves": [{"property": "color", "keys": [[0, "red"]]}]})", "colour"},
       {R"({"curves": [{"property": "active", "keys": [[0, 1]]}]})", "true or false"},
       {R"({"curves": [{"property": "sprite", "keys": [[0, "Sprites/Nope"]]}]})", "Sprites/Nope"},
@@ -397,7 +402,8 @@ TEST_F(AnimatorControllerParse, RejectsUnknownStatesAndMissingClips) {
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle", "speed": "x"}]}]})",
        "AnimatorState.speed': expected a number"},
       {R"({"layers": [{"states": [{"name": "A", "clip": "Animations/AnimDemo/RobotIdle"},
-                                  {"name": "A", "clip": "Animations/AnimDemo/RobotIdle"}]}]})", "two states"},
+                                  {"name": "A", "clip": "Animations/AnimDemo/RobotIdle"}]}]})",
+       "two states"},
   };
   for (const Case& c : cases) {
     auto ctl = AnimatorController::Parse(c.json, "Bad.controller.json", "Bad");

@@ -146,7 +146,8 @@ TEST_F(AudioSourceTest, ReplacingTheBackendLeavesNoStaleVoice) {
 
 TEST(AudioEngineChoice, DummyDriverGivesTheSilentBackend) {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "run with SDL_AUDIODRIVER=dummy (ctest sets it)";
+  if (!driver || std::strcmp(driver, "dummy") != 0)
+    GTEST_SKIP() << "run with SDL_AUDIODRIVER=dummy (ctest sets it)";
   AudioEngine::Shutdown();
   EXPECT_STREQ(AudioEngine::backend().name(), "silent");
   AudioEngine::Shutdown();

@@ -32,8 +32,8 @@ std::string Repeat(std::string_view piece, int times) {
 
 // One object `levels` deep through "children", `bottom` at the deepest level.
 std::string DeepChildren(int levels, std::string_view bottom = R"({"name": "Bottom"})") {
-  return R"({"objects": [)" + Repeat(R"({"name": "Level", "children": [)", levels - 1) +
-         std::string(bottom) + Repeat("]}", levels - 1) + "]}";
+  return R"({"objects": [)" + Repeat(R"({"name": "Level", "children": [)", levels - 1) + std::string(bottom) +
+         Repeat("]}", levels - 1) + "]}";
 }
 
 struct TestLinks : engine::Component {
@@ -129,9 +129,11 @@ TEST_F(SceneLoadingTest, BadContentIsRefusedWithFileObjectAndField) {
     std::vector<const char*> parts;
   };
   const Case cases[] = {
-      {"BadType", {"Scenes/BadType.scene.json", "object 'Thing'", "unknown component type \"NoSuchComponent\""}},
+      {"BadType",
+       {"Scenes/BadType.scene.json", "object 'Thing'", "unknown component type \"NoSuchComponent\""}},
       {"BadField", {"BadField.scene.json", "object 'Thing'", "field 'TestLinks.cuont'", "unknown field"}},
-      {"BadRef", {"BadRef.scene.json", "object 'Thing'", "field 'TestLinks.target'", "unknown id \"nobody\""}},
+      {"BadRef",
+       {"BadRef.scene.json", "object 'Thing'", "field 'TestLinks.target'", "unknown id \"nobody\""}},
       {"BadValue", {"BadValue.scene.json", "field 'TestLinks.count'", "expected an integer"}},
       {"BadJson", {"BadJson.scene.json", "line"}},
       {"BadPrefab", {"BadPrefab.scene.json", "object 'Ghost'", "Prefabs/Missing"}},
@@ -160,42 +162,52 @@ TEST_F(SceneLoadingTest, HostileContentIsRefusedOrWarnedAboutNamingFileObjectAnd
   const Case cases[] = {
       {"self-including prefab",
        R"({"objects": [{"prefab": "Prefabs/SelfNested"}]})",
-       {"Prefabs/SelfNested.prefab.json", "contains itself",
-        "(Prefabs/SelfNested -> Prefabs/SelfNested)"}, {}},
+       {"Prefabs/SelfNested.prefab.json", "contains itself", "(Prefabs/SelfNested -> Prefabs/SelfNested)"},
+       {}},
       {"prefabs including each other",
        R"({"objects": [{"prefab": "Prefabs/LoopA"}]})",
-       {"Prefabs/LoopA.prefab.json", "contains itself",
-        "(Prefabs/LoopA -> Prefabs/LoopB -> Prefabs/LoopA)"}, {}},
-      {"10000 levels of children", DeepChildren(10000),
-       {"Scenes/Hostile.scene.json", "object 'Level'", "nested more than 100 levels deep"}, {}},
+       {"Prefabs/LoopA.prefab.json", "contains itself", "(Prefabs/LoopA -> Prefabs/LoopB -> Prefabs/LoopA)"},
+       {}},
+      {"10000 levels of children",
+       DeepChildren(10000),
+       {"Scenes/Hostile.scene.json", "object 'Level'", "nested more than 100 levels deep"},
+       {}},
       {"101 levels of children", DeepChildren(101), {"nested more than 100 levels deep"}, {}},
       {"100 levels of children", DeepChildren(100), {}, {}},
-      {"a two-level prefab at level 100", DeepChildren(100, R"({"prefab": "Prefabs/Crate"})"),
-       {"object 'Crate'", "nested more than 100 levels deep"}, {}},
+      {"a two-level prefab at level 100",
+       DeepChildren(100, R"({"prefab": "Prefabs/Crate"})"),
+       {"object 'Crate'", "nested more than 100 levels deep"},
+       {}},
       {"100000 nested arrays in a field",
        R"({"objects": [{"name": "Thing", "components": [{"type": "TestLinks", "count": )" + deepArrays +
            "}]}]}",
-       {"object 'Thing'", "field 'TestLinks.count'", "expected an integer"}, {}},
+       {"object 'Thing'", "field 'TestLinks.count'", "expected an integer"},
+       {}},
       {"100000 nested arrays in a comment", R"({"comment": )" + deepArrays + R"(, "objects": []})", {}, {}},
       {"orthographicSize 0",
        R"({"objects": [{"name": "Eye", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
        {"Scenes/Hostile.scene.json", "object 'Eye'", "field 'Camera.orthographicSize'",
-        "must be greater than 0"}, {}},
+        "must be greater than 0"},
+       {}},
       {"negative orthographicSize in a prefab override",
        R"({"objects": [{"prefab": "Prefabs/Crate", "name": "C", "set": {"Lid/SpriteRenderer.sortingOrder": 1}},
                        {"name": "Eye", "components": [{"type": "Camera", "orthographicSize": -2}]}]})",
-       {"object 'Eye'", "must be greater than 0"}, {}},
+       {"object 'Eye'", "must be greater than 0"},
+       {}},
       {"unknown sorting layer",
        R"({"objects": [{"name": "Lamp", "components": [{"type": "SpriteRenderer", "sortingLayer": "Frnt"}]}]})",
-       {}, {"Scenes/Hostile.scene.json", "object 'Lamp'", "field 'SpriteRenderer.sortingLayer'",
-            "unknown sorting layer \"Frnt\""}},
+       {},
+       {"Scenes/Hostile.scene.json", "object 'Lamp'", "field 'SpriteRenderer.sortingLayer'",
+        "unknown sorting layer \"Frnt\""}},
       {"unknown sorting layer set on a prefab",
        R"({"objects": [{"prefab": "Prefabs/Crate", "name": "Crate B",
                         "set": {"Lid/SpriteRenderer.sortingLayer": "Nowhere"}}]})",
-       {}, {"object 'Crate B'", "field 'Lid/SpriteRenderer.sortingLayer'", "unknown sorting layer \"Nowhere\""}},
+       {},
+       {"object 'Crate B'", "field 'Lid/SpriteRenderer.sortingLayer'", "unknown sorting layer \"Nowhere\""}},
       {"known sorting layer",
        R"({"objects": [{"name": "Lamp", "components": [{"type": "SpriteRenderer", "sortingLayer": "Default"}]}]})",
-       {}, {}},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

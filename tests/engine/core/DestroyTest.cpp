@@ -80,6 +80,7 @@ TEST_F(DestroyTest, SlotReuseDoesNotReviveOldRefs) {
 TEST_F(DestroyTest, DestroyRequestedInOnDestroyIsFlushedInTheSameFrame) {
   struct Chain : engine::Component {
     Ref<GameObject> next;
+
    protected:
     void OnDestroy() override {
       if (next) World::Get().Destroy(next.Get());

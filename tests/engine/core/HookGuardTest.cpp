@@ -104,12 +104,13 @@ TEST_P(HookGuardTest, AThrowingLifecycleHookIsReportedAndTheNextComponentStillGe
   });
   const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(Witness::seen.count(hook), 1u);
-  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Holder: Thrower: " + hook + ": exception: " + hook + " failed")));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Holder: Thrower: " + hook +
+                                                            ": exception: " + hook + " failed")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, HookGuardTest,
-                         ::testing::Values("Awake", "OnEnable", "Start", "Update", "LateUpdate",
-                                           "OnDisable", "OnDestroy"),
+                         ::testing::Values("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
+                                           "OnDestroy"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HookGuardTest, AThrowingPointerHandlerLeavesTheOthersOnItsObject) {
@@ -121,12 +122,15 @@ TEST_F(HookGuardTest, AThrowingPointerHandlerLeavesTheOthersOnItsObject) {
   EXPECT_NO_THROW(engine::ExecuteEvents::Execute(go, data, &engine::IPointerClickHandler::OnPointerClick));
   const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_EQ(counter->clicks, 1);
-  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Button: ClickThrower: IPointerClickHandler: exception: click failed")));
+  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr(
+                       "Button: ClickThrower: IPointerClickHandler: exception: click failed")));
 }
 
 TEST_F(HookGuardTest, AThrowingTweenCallbackLeavesTheTweensRunning) {
   GameObject* go = GameObject::Create("Mover");
-  engine::Tweens::MoveLocalX(*go->transform(), 1, 0.05f).OnComplete([] { throw std::runtime_error("done failed"); });
+  engine::Tweens::MoveLocalX(*go->transform(), 1, 0.05f).OnComplete([] {
+    throw std::runtime_error("done failed");
+  });
   bool laterDone = false;
   engine::log::Capture log;
   Frames(5);
@@ -136,7 +140,8 @@ TEST_F(HookGuardTest, AThrowingTweenCallbackLeavesTheTweensRunning) {
   const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
   EXPECT_TRUE(laterDone);
   EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 2);
-  EXPECT_THAT(err, ::testing::Contains(::testing::HasSubstr("Mover: Transform: tween OnComplete: exception: done failed")));
+  EXPECT_THAT(err, ::testing::Contains(
+                       ::testing::HasSubstr("Mover: Transform: tween OnComplete: exception: done failed")));
 }
 
 TEST_F(HookGuardTest, AThrowingClickListenerLeavesTheListenersAfterIt) {

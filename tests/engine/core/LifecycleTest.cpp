@@ -52,16 +52,16 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
   auto* p = GameObject::Create("A")->AddComponent<Probe>();
   EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
   testsupport::RunFrames(*engine_, 2);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update",
-                                             "p.LateUpdate", "p.Update", "p.LateUpdate"}));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate",
+                                             "p.Update", "p.LateUpdate"}));
   g_log.clear();
   p->gameObject()->SetActive(false);
   p->gameObject()->SetActive(true);
   World::Get().Destroy(p->gameObject());
   EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "p.OnEnable"}));
   testsupport::RunFrames(*engine_, 1);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.Update",
-                                             "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.Update", "p.LateUpdate",
+                                             "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentAwakensButGetsNoEnableOrUpdate) {
@@ -76,8 +76,8 @@ TEST_F(LifecycleTest, DisabledComponentAwakensButGetsNoEnableOrUpdate) {
   EXPECT_EQ(g_log.size(), 1u);
   p->SetEnabled(true);
   testsupport::RunFrames(*engine_, 1);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update",
-                                             "p.LateUpdate"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInUpdateStartsNextFrame) {
@@ -91,9 +91,8 @@ TEST_F(LifecycleTest, ObjectCreatedInUpdateStartsNextFrame) {
   g_log.clear();
   testsupport::RunFrames(*engine_, 2);
   // b neither updates nor late-updates before its Start on the next frame.
-  const std::vector<std::string> expected{"a.Start",      "a.Update",  "b.Awake",  "b.OnEnable",
-                                          "a.LateUpdate", "b.Start",   "a.Update", "b.Update",
-                                          "a.LateUpdate", "b.LateUpdate"};
+  const std::vector<std::string> expected{"a.Start", "a.Update", "b.Awake",  "b.OnEnable",   "a.LateUpdate",
+                                          "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
   EXPECT_EQ(g_log, expected);
 }
 
@@ -106,8 +105,8 @@ TEST_F(LifecycleTest, ChildrenActivatedWithParentGetHooksInTreeOrder) {
   parent->AdoptChild(std::move(child));
   EXPECT_TRUE(g_log.empty());
   parent->SetActive(true);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake",
-                                             "child.OnEnable"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInAwakeGetsItsOwnHooks) {

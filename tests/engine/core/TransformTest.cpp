@@ -129,13 +129,34 @@ TEST_F(TransformTest, DeepCornersFollowEveryChangeOfAnAncestor) {
     void (*apply)(RectChain& chain);
   };
   const Case cases[] = {
-      {"position", [](RectChain& c) { c.levels[1]->SetLocalPosition({30, -10, 2}); }},
-      {"rotation", [](RectChain& c) { c.levels[1]->SetLocalEulerAngles({0, 0, 30}); }},
-      {"scale", [](RectChain& c) { c.root->transform()->SetLocalScale({2, 0.5f, 1}); }},
-      {"anchors", [](RectChain& c) { c.levels[2]->SetAnchors({0, 0}, {0.5f, 1}); }},
-      {"pivot", [](RectChain& c) { c.levels[2]->SetPivot({0, 1}); }},
-      {"size", [](RectChain& c) { c.levels[0]->SetSizeDelta({40, 10}); }},
-      {"anchored position", [](RectChain& c) { c.levels[3]->SetAnchoredPosition({5, 7}); }},
+      {"position",
+       [](RectChain& c) {
+         c.levels[1]->SetLocalPosition({30, -10, 2});
+       }},
+      {"rotation",
+       [](RectChain& c) {
+         c.levels[1]->SetLocalEulerAngles({0, 0, 30});
+       }},
+      {"scale",
+       [](RectChain& c) {
+         c.root->transform()->SetLocalScale({2, 0.5f, 1});
+       }},
+      {"anchors",
+       [](RectChain& c) {
+         c.levels[2]->SetAnchors({0, 0}, {0.5f, 1});
+       }},
+      {"pivot",
+       [](RectChain& c) {
+         c.levels[2]->SetPivot({0, 1});
+       }},
+      {"size",
+       [](RectChain& c) {
+         c.levels[0]->SetSizeDelta({40, 10});
+       }},
+      {"anchored position",
+       [](RectChain& c) {
+         c.levels[3]->SetAnchoredPosition({5, 7});
+       }},
       {"parent", [](RectChain& c) { c.levels[1]->SetParent(c.other->transform(), false); }},
       {"world rotation", [](RectChain& c) { c.levels[1]->SetRotation(45); }},
   };

@@ -43,7 +43,8 @@ TEST_F(PointerEventsTest, EventsGoUpTheParentChainToTheNearestHandler) {
   Frames(1);
   Tap({20, 20});
   // The label has no handler: the panel receives everything.
-  EXPECT_EQ(log, (Log{"panel:enter", "panel:down", "panel:initdrag", "panel:up", "panel:click", "panel:exit"}));
+  EXPECT_EQ(log,
+            (Log{"panel:enter", "panel:down", "panel:initdrag", "panel:up", "panel:click", "panel:exit"}));
   (void)label;
 }
 
@@ -56,8 +57,8 @@ TEST_F(PointerEventsTest, DragPastThresholdBeginsDragCancelsClickAndDropsOnTarge
   Drag({50, 50}, {250, 50}, 4);
   // The press stays on the source (it is also the drag handler), so its up
   // comes on release; the drop goes to what lies under the release.
-  const Log expected{"s:enter", "s:down",  "s:initdrag", "s:begindrag", "s:drag", "s:exit", "s:drag",
-                     "t:enter", "s:drag",  "s:drag",     "s:up",        "t:drop", "s:enddrag", "t:exit"};
+  const Log expected{"s:enter", "s:down", "s:initdrag", "s:begindrag", "s:drag", "s:exit",    "s:drag",
+                     "t:enter", "s:drag", "s:drag",     "s:up",        "t:drop", "s:enddrag", "t:exit"};
   EXPECT_EQ(log, expected);
 }
 
@@ -261,7 +262,9 @@ TEST_F(PointerEventsTest, RightButtonPressesCarryTheButton) {
 }
 
 TEST_F(PointerEventsTest, PressSelectsHandlerAndPressElsewhereDeselects) {
-  struct Selectable : engine::Component, engine::ISelectHandler, engine::IDeselectHandler,
+  struct Selectable : engine::Component,
+                      engine::ISelectHandler,
+                      engine::IDeselectHandler,
                       engine::IPointerDownHandler {
     int selects = 0, deselects = 0;
     void OnSelect(engine::BaseEventData&) override { ++selects; }

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "FsmTestSupport.h"
-
 #include "engine/reflect/TypeInfo.h"
 
 namespace {

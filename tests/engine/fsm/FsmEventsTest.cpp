@@ -1,7 +1,6 @@
 // Events between machines, event targets and delayed events.
 
 #include "FsmTestSupport.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"

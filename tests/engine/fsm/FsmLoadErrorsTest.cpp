@@ -9,8 +9,8 @@ using ::testing::HasSubstr;
 
 struct LoadErrorCase {
   const char* name;
-  const char* fsm;     // the Fsm component's JSON
-  const char* where;   // expected field path
+  const char* fsm;    // the Fsm component's JSON
+  const char* where;  // expected field path
   const char* problem;
 };
 
@@ -46,9 +46,8 @@ const LoadErrorCase kCases[] = {
      R"({ "type": "Fsm", "states": [ { "name": "Idle", "actions": [
         { "type": "IntAdd", "intVariable": { "global": "NoSuchGlobal" } } ] } ] })",
      "field 'Fsm.states[Idle].actions[0:IntAdd].intVariable'", "unknown global variable \"NoSuchGlobal\""},
-    {"UnknownStartState",
-     R"({ "type": "Fsm", "startState": "Nope", "states": [ { "name": "Idle" } ] })", "field 'Fsm.startState'",
-     "unknown state \"Nope\""},
+    {"UnknownStartState", R"({ "type": "Fsm", "startState": "Nope", "states": [ { "name": "Idle" } ] })",
+     "field 'Fsm.startState'", "unknown state \"Nope\""},
     {"ConstantOfTheWrongKind",
      R"({ "type": "Fsm", "states": [ { "name": "Idle", "actions": [ { "type": "IntAdd", "add": "two" } ] } ] })",
      "field 'Fsm.states[Idle].actions[0:IntAdd].add'", "expected an integer"},
@@ -83,15 +82,12 @@ const LoadErrorCase kCases[] = {
      R"({ "type": "Fsm", "events": ["E"], "states": [ { "name": "Idle", "actions": [
         { "type": "SendEvent", "sendEvent": "E", "eventTarget": "everyone" } ] } ] })",
      "field 'Fsm.states[Idle].actions[0:SendEvent].eventTarget'", "\"everyone\" is not one of"},
-    {"DuplicateState",
-     R"({ "type": "Fsm", "states": [ { "name": "Idle" }, { "name": "Idle" } ] })", "field 'Fsm.states[1]'",
-     "duplicate state \"Idle\""},
-    {"UnknownStateKey",
-     R"({ "type": "Fsm", "states": [ { "name": "Idle", "actoins": [] } ] })", "field 'Fsm.states[Idle].actoins'",
-     "unknown state key"},
-    {"UnknownVariableType",
-     R"({ "type": "Fsm", "variables": [ { "name": "x", "type": "double" } ] })", "field 'Fsm.variables'",
-     "unknown type \"double\""},
+    {"DuplicateState", R"({ "type": "Fsm", "states": [ { "name": "Idle" }, { "name": "Idle" } ] })",
+     "field 'Fsm.states[1]'", "duplicate state \"Idle\""},
+    {"UnknownStateKey", R"({ "type": "Fsm", "states": [ { "name": "Idle", "actoins": [] } ] })",
+     "field 'Fsm.states[Idle].actoins'", "unknown state key"},
+    {"UnknownVariableType", R"({ "type": "Fsm", "variables": [ { "name": "x", "type": "double" } ] })",
+     "field 'Fsm.variables'", "unknown type \"double\""},
     {"DuplicateEvent", R"({ "type": "Fsm", "events": ["A", "A"] })", "field 'Fsm.events'",
      "duplicate event \"A\""},
     {"SetSpriteWithoutASprite",
@@ -99,8 +95,7 @@ const LoadErrorCase kCases[] = {
      "field 'Fsm.states[Idle].actions[0:SetSprite]'", "no \"sprite\" given"},
 };
 
-class FsmLoadErrorsTest : public fsmtest::FsmTest,
-                          public ::testing::WithParamInterface<LoadErrorCase> {};
+class FsmLoadErrorsTest : public fsmtest::FsmTest, public ::testing::WithParamInterface<LoadErrorCase> {};
 
 TEST_P(FsmLoadErrorsTest, NamesFileObjectStateActionAndParameter) {
   const LoadErrorCase& c = GetParam();

@@ -2,7 +2,6 @@
 // played headless. A tap on a digit reaches its machine as CLICK.
 
 #include "FsmTestSupport.h"
-
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -2,7 +2,6 @@
 // start-state override, restart on re-enable, re-entrancy.
 
 #include "FsmTestSupport.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -54,8 +53,8 @@ TEST_F(FsmRuntimeTest, FinishedIsSentOnceEveryActionFinishedAndFinishedActionsSt
   Frames(1);  // p2's third update finishes it: FINISHED follows right after the pass
   EXPECT_EQ(FsmOn("Box")->activeStateName(), "Done");
   // The finished action got no update but its exit.
-  EXPECT_THAT(journal(), ElementsAre("p1:enter", "p2:enter", "p2:update", "p2:update", "p2:update",
-                                     "p1:exit", "p2:exit"));
+  EXPECT_THAT(journal(), ElementsAre("p1:enter", "p2:enter", "p2:update", "p2:update", "p2:update", "p1:exit",
+                                     "p2:exit"));
 }
 
 TEST_F(FsmRuntimeTest, StateWithoutActionsFinishesAtOnce) {
@@ -244,8 +243,8 @@ TEST_F(FsmRuntimeTest, MachinesSendingToEachOtherDoNotRecurse) {
   FsmOn("A")->SendEvent("PONG");
   EXPECT_EQ(FsmOn("A")->activeStateName(), "Hit2");
   EXPECT_EQ(FsmOn("B")->activeStateName(), "Hit");
-  EXPECT_THAT(journal(), ElementsAre("ping:enter", "pong:enter", "ping:event:PONG", "ping:exit",
-                                     "ping2:enter"));
+  EXPECT_THAT(journal(),
+              ElementsAre("ping:enter", "pong:enter", "ping:event:PONG", "ping:exit", "ping2:enter"));
 }
 
 TEST_F(FsmRuntimeTest, EndlessEventLoopIsCutAndReported) {

@@ -1,9 +1,8 @@
 // Behaviour of each stock action, driven through machines loaded from JSON.
 
-#include "FsmTestSupport.h"
-
 #include <set>
 
+#include "FsmTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -77,8 +77,7 @@ engine::Status FsmTest::Load(const std::string& sceneJson) {
 }
 
 engine::Status FsmTest::LoadMachine(const std::string& fsmJson, const std::string& objectName) {
-  return Load(R"({ "objects": [ { "name": ")" + objectName + R"(", "components": [ )" + fsmJson +
-              " ] } ] }");
+  return Load(R"({ "objects": [ { "name": ")" + objectName + R"(", "components": [ )" + fsmJson + " ] } ] }");
 }
 
 engine::Fsm* FsmTest::FsmOn(const std::string& objectName, const std::string& fsmName) {

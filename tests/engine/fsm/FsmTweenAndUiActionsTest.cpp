@@ -2,7 +2,6 @@
 // graphics and texts.
 
 #include "FsmTestSupport.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,7 +20,8 @@ class FsmTweenActionsTest : public fsmtest::FsmTest {
   void RunOnBox(const std::string& actions, const std::string& components = "") {
     ASSERT_TRUE(Load(R"({ "objects": [ { "name": "Box", "components": [ )" + components +
                      R"( { "type": "Fsm", "events": ["DONE", "STOP"], "states": [
-        { "name": "S", "actions": [ )" + actions + R"( ],
+        { "name": "S", "actions": [ )" +
+                     actions + R"( ],
           "transitions": { "DONE": "Done", "STOP": "Stopped" } },
         { "name": "Done" }, { "name": "Stopped" } ] } ] } ] })")
                     .ok());
@@ -52,7 +52,8 @@ TEST_F(FsmTweenActionsTest, LeavingTheStateStopsTheTweenWhereItIs) {
 }
 
 TEST_F(FsmTweenActionsTest, TweenScaleWaitsForItsDelay) {
-  RunOnBox(R"({ "type": "TweenScale", "to": [2, 3, 1], "duration": 0.25, "delay": 0.5, "finishEvent": "DONE" })");
+  RunOnBox(
+      R"({ "type": "TweenScale", "to": [2, 3, 1], "duration": 0.25, "delay": 0.5, "finishEvent": "DONE" })");
   engine::Transform* t = Box()->transform();
   Frames(25);
   EXPECT_EQ(t->localScale(), (engine::Vec3{1, 1, 1}));
@@ -76,7 +77,8 @@ TEST_F(FsmTweenActionsTest, TweenAlphaOfASpriteRendererAndGameTimeAtScaleZero) {
 
 TEST_F(FsmTweenActionsTest, RealTimeTweenRunsAtTimeScaleZero) {
   engine::Time::SetTimeScale(0);
-  RunOnBox(R"({ "type": "TweenScale", "to": [0.5, 0.5, 1], "duration": 0.1, "realTime": true, "finishEvent": "DONE" })");
+  RunOnBox(
+      R"({ "type": "TweenScale", "to": [0.5, 0.5, 1], "duration": 0.1, "realTime": true, "finishEvent": "DONE" })");
   Frames(8);
   EXPECT_EQ(Box()->activeStateName(), "Done");
 }

@@ -2,7 +2,6 @@
 // and machines copied from a template binding to their own variables.
 
 #include "FsmTestSupport.h"
-
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

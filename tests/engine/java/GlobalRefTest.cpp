@@ -56,7 +56,7 @@ TEST_F(GlobalRefTest, MovedReferenceKeepsTheObject) {
 TEST_F(GlobalRefTest, DuplicateIsASecondOwner) {
   JavaObject first = Watched();
   JavaObject second = first.Share();
-  EXPECT_NE(first.get(), second.get());  // two references ...
+  EXPECT_NE(first.get(), second.get());                         // two references ...
   EXPECT_TRUE(*probe.CallStatic<bool>("same", first, second));  // ... to one object
   first = JavaObject();
   EXPECT_FALSE(Collected());

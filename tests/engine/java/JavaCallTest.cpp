@@ -115,10 +115,14 @@ TEST_F(JavaCallTest, MismatchedCallsFailWithTheirName) {
     const char* expected;
   };
   const Case cases[] = {
-      {"unknown method", probe.CallStatic<void>("noSuchMethod", 1), "BridgeProbe.noSuchMethod: no static method for (I)V"},
-      {"wrong primitive", probe.CallStatic<int>("nextInt", 1.5).status(), "BridgeProbe.nextInt: no static method for (D)I"},
-      {"wrong result", probe.CallStatic<std::string>("nextInt", 1).status(), "BridgeProbe.nextInt: no static method"},
-      {"instance as static", probe.CallStatic<std::string>("getName").status(), "BridgeProbe.getName: no static method"},
+      {"unknown method", probe.CallStatic<void>("noSuchMethod", 1),
+       "BridgeProbe.noSuchMethod: no static method for (I)V"},
+      {"wrong primitive", probe.CallStatic<int>("nextInt", 1.5).status(),
+       "BridgeProbe.nextInt: no static method for (D)I"},
+      {"wrong result", probe.CallStatic<std::string>("nextInt", 1).status(),
+       "BridgeProbe.nextInt: no static method"},
+      {"instance as static", probe.CallStatic<std::string>("getName").status(),
+       "BridgeProbe.getName: no static method"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.status.ok()) << c.what;
@@ -133,8 +137,9 @@ TEST_F(JavaCallTest, MismatchedCallsFailWithTheirName) {
 TEST_F(JavaCallTest, JavaExceptionsBecomeErrorsNamingClassAndMethod) {
   const Status thrown = probe.CallStatic<void>("fail", std::string("boom"));
   ASSERT_FALSE(thrown.ok());
-  EXPECT_EQ(thrown.message(),
-            "Java call com.lockwise.bridge.tests.BridgeProbe.fail failed: java.lang.IllegalStateException: boom");
+  EXPECT_EQ(
+      thrown.message(),
+      "Java call com.lockwise.bridge.tests.BridgeProbe.fail failed: java.lang.IllegalStateException: boom");
 
   auto withCause = probe.CallStatic<int>("failWithCause", std::string("disk"));
   ASSERT_FALSE(withCause.ok());
@@ -146,13 +151,15 @@ TEST_F(JavaCallTest, JavaExceptionsBecomeErrorsNamingClassAndMethod) {
   Result<JavaObject> made = probe.New();
   ASSERT_TRUE(made.ok());
   const Status instance = made->Call<void>("failHere", std::string("nope"));
-  EXPECT_EQ(instance.message(), "Java call com.lockwise.bridge.tests.BridgeProbe.failHere failed: "
-                                "java.lang.UnsupportedOperationException: nope");
+  EXPECT_EQ(instance.message(),
+            "Java call com.lockwise.bridge.tests.BridgeProbe.failHere failed: "
+            "java.lang.UnsupportedOperationException: nope");
 
   const Result<JavaObject> constructor = probe.New(0.5);
   ASSERT_FALSE(constructor.ok());
-  EXPECT_EQ(constructor.message(), "Java call com.lockwise.bridge.tests.BridgeProbe.<init> failed: "
-                                   "java.lang.IllegalArgumentException: bad probe 0.5");
+  EXPECT_EQ(constructor.message(),
+            "Java call com.lockwise.bridge.tests.BridgeProbe.<init> failed: "
+            "java.lang.IllegalArgumentException: bad probe 0.5");
 
   // Each exception was cleared: the next call works.
   EXPECT_EQ(*probe.CallStatic<int>("nextInt", 1), 2);
@@ -179,13 +186,15 @@ TEST_F(JavaCallTest, RawMethodIdsAreCheckedAgainstTheirSignature) {
 
   const Result<MethodId> missing = probe.GetMethodId("getValue", "()J");
   ASSERT_FALSE(missing.ok());
-  EXPECT_NE(missing.message().find("BridgeProbe has no method getValue()J"), std::string::npos) << missing.message();
+  EXPECT_NE(missing.message().find("BridgeProbe has no method getValue()J"), std::string::npos)
+      << missing.message();
 }
 
 int NativeTwice(JNIEnv*, jclass, int value) { return 2 * value; }
 
 TEST_F(JavaCallTest, RegisteredNativesAreCalledFromJava) {
-  const engine::java::NativeMethod methods[] = {{"nativeTwice", "(I)I", reinterpret_cast<void*>(&NativeTwice)}};
+  const engine::java::NativeMethod methods[] = {
+      {"nativeTwice", "(I)I", reinterpret_cast<void*>(&NativeTwice)}};
   const Status registered = probe.RegisterNatives(methods);
   ASSERT_TRUE(registered.ok()) << registered.message();
   EXPECT_EQ(*probe.CallStatic<int>("callNativeTwice", 21), 42);

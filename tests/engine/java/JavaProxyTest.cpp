@@ -44,24 +44,28 @@ TEST_F(JavaProxyTest, CallsFromAJavaThreadReachHandlersWithTheirArguments) {
           [&](const ProxyCall& c) {
             record(c.method() + " " + c.String(0) + " " + std::to_string(c.Int(1)) + " " +
                    std::to_string(c.Float(2)) + " " + (c.Bool(3) ? "true" : "false") + " " +
-                   std::to_string(c.Double(4)) + " " + std::to_string(c.Long(5)) + " n=" + std::to_string(c.size()));
+                   std::to_string(c.Double(4)) + " " + std::to_string(c.Long(5)) +
+                   " n=" + std::to_string(c.size()));
           })
-      .On("ask", [&](const ProxyCall& c) -> ProxyResult {
-        record("ask " + c.String(0));
-        return c.String(0) == "yes?";
-      })
-      .On("count", [](const ProxyCall& c) -> ProxyResult { return static_cast<std::int64_t>(c.String(0).size()); })
+      .On("ask",
+          [&](const ProxyCall& c) -> ProxyResult {
+            record("ask " + c.String(0));
+            return c.String(0) == "yes?";
+          })
+      .On("count",
+          [](const ProxyCall& c) -> ProxyResult { return static_cast<std::int64_t>(c.String(0).size()); })
       .On("name", [](const ProxyCall&) -> ProxyResult { return std::string("native \xE8\xA7\xA3"); })
       .On("onNothing", [&](const ProxyCall& c) {
-        record(std::string("nothing ") + (c.IsNull(0) && c.IsNull(1) && c.Object(1) == nullptr ? "nulls" : "values"));
+        record(std::string("nothing ") +
+               (c.IsNull(0) && c.IsNull(1) && c.Object(1) == nullptr ? "nulls" : "values"));
       });
 
   auto out = probe.CallStatic<std::string>("callListenerOnThread", listener, std::string("yes?"), 7);
   ASSERT_TRUE(out.ok()) << out.message();
   // Thread name | ask's answer | count's answer (a long coerced to int) | name's answer.
   EXPECT_EQ(*out, "probe-caller|true|4|native \xE8\xA7\xA3");
-  EXPECT_EQ(seen, (std::vector<std::string>{"onEvent yes? 7 2.500000 true 7.250000 1099511627776 n=6", "ask yes?",
-                                            "nothing nulls"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"onEvent yes? 7 2.500000 true 7.250000 1099511627776 n=6",
+                                            "ask yes?", "nothing nulls"}));
   EXPECT_NE(handlerThread, std::this_thread::get_id());
 }
 
@@ -77,7 +81,8 @@ TEST_F(JavaProxyTest, ObjectMethodsAreAnsweredInJava) {
   listener.On("equals", [&](const ProxyCall&) { called = true; });
   auto out = probe.CallStatic<std::string>("objectMethods", listener);
   ASSERT_TRUE(out.ok()) << out.message();
-  EXPECT_EQ(out->rfind("true|false|true|NativeProxy[com.lockwise.bridge.tests.ProbeListener #", 0), 0u) << *out;
+  EXPECT_EQ(out->rfind("true|false|true|NativeProxy[com.lockwise.bridge.tests.ProbeListener #", 0), 0u)
+      << *out;
   EXPECT_FALSE(called);
 }
 

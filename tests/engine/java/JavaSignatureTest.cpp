@@ -20,8 +20,9 @@ static_assert(JniSignature<bool, std::string>() == "(Ljava/lang/String;)Z");
 static_assert(JniSignature<void, std::string, int, int>() == "(Ljava/lang/String;II)V");
 static_assert(JniSignature<JavaObject, const char*, JavaObject>() ==
               "(Ljava/lang/String;Ljava/lang/Object;)Ljava/lang/Object;");
-static_assert(JniSignature<double, std::int8_t, char16_t, std::int16_t, std::int32_t, std::int64_t, long long>() ==
-              "(BCSIJJ)D");
+static_assert(
+    JniSignature<double, std::int8_t, char16_t, std::int16_t, std::int32_t, std::int64_t, long long>() ==
+    "(BCSIJJ)D");
 static_assert(JniSignature<std::vector<std::string>, std::vector<std::string>, std::nullptr_t>() ==
               "([Ljava/lang/String;Ljava/lang/Object;)[Ljava/lang/String;");
 
@@ -33,7 +34,9 @@ TEST(JavaSignature, ParsesParametersAndResult) {
   };
   const Case cases[] = {
       {"()V", {}, "V"},
-      {"(Ljava/lang/String;FLcom/x/L;)Ljava/lang/Object;", {"Ljava/lang/String;", "F", "Lcom/x/L;"}, "Ljava/lang/Object;"},
+      {"(Ljava/lang/String;FLcom/x/L;)Ljava/lang/Object;",
+       {"Ljava/lang/String;", "F", "Lcom/x/L;"},
+       "Ljava/lang/Object;"},
       {"([I[[Ljava/lang/String;J)[B", {"[I", "[[Ljava/lang/String;", "J"}, "[B"},
       {"(ZBCSIJFD)Z", {"Z", "B", "C", "S", "I", "J", "F", "D"}, "Z"},
   };
@@ -46,7 +49,8 @@ TEST(JavaSignature, ParsesParametersAndResult) {
 }
 
 TEST(JavaSignature, RejectsMalformedSignatures) {
-  for (const char* bad : {"", "V", "(", "()", "(I", "(X)V", "(L;)V", "(Ljava/lang/String)V", "()VV", "()[", "(V)V"})
+  for (const char* bad :
+       {"", "V", "(", "()", "(I", "(X)V", "(L;)V", "(Ljava/lang/String)V", "()VV", "()[", "(V)V"})
     EXPECT_FALSE(ParseSignature(bad)) << bad;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/GccWarnings.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "tests/engine/java/JvmTest.h"
 #include "support/HeadlessEngine.h"
+#include "tests/engine/java/JvmTest.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ TEST_F(PluginSdkDoubleTest, CallbacksArriveFromAJavaThread) {
   ASSERT_TRUE(sdk.CallStatic<JavaObject>("InitAds", std::string("cfg"), 1.0f, *ads).ok());
 
   const auto fire = [&](const char* method, const char* text, float amount) {
-    auto thread = sdk.CallStatic<std::string>("fireAdsCallback", std::string(method), std::string("rewardedvideo"),
-                                              std::string(text), amount);
+    auto thread = sdk.CallStatic<std::string>("fireAdsCallback", std::string(method),
+                                              std::string("rewardedvideo"), std::string(text), amount);
     EXPECT_TRUE(thread.ok()) << thread.message();
     if (thread.ok()) {
       EXPECT_EQ(*thread, "tbsdk-ads-callback");
@@ -139,7 +139,7 @@ TEST_F(PluginSdkDoubleTest, CallbacksArriveFromAJavaThread) {
   EXPECT_FALSE(onMainThread);
 
   auto unknown = sdk.CallStatic<std::string>("fireAdsCallback", std::string("onAdNope"), std::string("x"),
-                                                   std::string(""), 0.0f);
+                                             std::string(""), 0.0f);
   EXPECT_FALSE(unknown.ok());
   EXPECT_NE(unknown.message().find("no advert callback onAdNope"), std::string::npos) << unknown.message();
 }
@@ -178,8 +178,9 @@ TEST_F(DialogDoubleTest, ShowCallsReturnIdsAndAnswersReachTheNamedObject) {
   EXPECT_EQ(*dialogs.CallStatic<int>("TBShowDialogOK", std::string("T"), std::string("M"), std::string("OK"),
                                      std::string("Close")),
             2);
-  EXPECT_EQ(*dialogs.CallStatic<int>("TBShowDialogClose", std::string("T"), std::string("M"), std::string("Close")),
-            3);
+  EXPECT_EQ(
+      *dialogs.CallStatic<int>("TBShowDialogClose", std::string("T"), std::string("M"), std::string("Close")),
+      3);
   ASSERT_TRUE(dialogs.CallStatic<void>("TBDissmissDialog", 2).ok());
   EXPECT_EQ(*dialogs.CallStatic<std::vector<std::string>>("calls"),
             (Lines{"TBShowDialog(\"T\", \"M\")", "TBShowDialogOK(\"T\", \"M\", \"OK\", \"Close\")",

@@ -23,8 +23,8 @@ class JvmTest : public EngineTest {
     EngineTest::SetUp();
     if (!*kJavaTestClassPath) GTEST_SKIP() << "no JDK at build time: the Java test classes were not built";
     // A small heap and quick start: ctest runs many test processes at once.
-    const engine::Status started =
-        engine::java::StartEmbeddedJvm(kJavaTestClassPath, {"-Xms16m", "-Xmx256m", "-XX:TieredStopAtLevel=1"});
+    const engine::Status started = engine::java::StartEmbeddedJvm(
+        kJavaTestClassPath, {"-Xms16m", "-Xmx256m", "-XX:TieredStopAtLevel=1"});
     if (engine::java::IsNoJavaRuntime(started)) GTEST_SKIP() << started.message();
     ASSERT_TRUE(started.ok()) << started.message();
   }

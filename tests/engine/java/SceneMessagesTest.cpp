@@ -6,8 +6,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/time/Time.h"
-#include "tests/engine/java/JvmTest.h"
 #include "support/HeadlessEngine.h"
+#include "tests/engine/java/JvmTest.h"
 
 namespace {
 
@@ -102,9 +102,11 @@ TEST_F(SceneMessagesTest, MissingInactiveOrDeafTargetsAreDroppedWithAWarning) {
   EXPECT_TRUE(hidden->received.empty());
   const std::vector<std::string> warnings = Warnings();
   ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_NE(warnings[0].find("no active object \"Nobody\" for OnSubmit(\"1\")"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("no active object \"Nobody\" for OnSubmit(\"1\")"), std::string::npos)
+      << warnings[0];
   EXPECT_NE(warnings[1].find("\"Hidden\""), std::string::npos) << warnings[1];
-  EXPECT_NE(warnings[2].find("no component of \"Deaf\" has a method OnSubmit"), std::string::npos) << warnings[2];
+  EXPECT_NE(warnings[2].find("no component of \"Deaf\" has a method OnSubmit"), std::string::npos)
+      << warnings[2];
 }
 
 TEST_F(SceneMessagesTest, PostedDuringDeliveryWaitsForTheNextFrame) {
@@ -130,7 +132,8 @@ TEST_F(SceneMessagesTest, PostsFromManyThreadsKeepEachThreadsOrder) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([t] {
-      for (int i = 0; i < 200; ++i) SceneMessages::Post("Sink", "Record", std::to_string(t) + ":" + std::to_string(i));
+      for (int i = 0; i < 200; ++i)
+        SceneMessages::Post("Sink", "Record", std::to_string(t) + ":" + std::to_string(i));
     });
   for (auto& t : threads) t.join();
   testsupport::RunFrames(*engine, 1);
@@ -162,7 +165,8 @@ class JavaSceneMessagesTest : public testsupport::JvmTest {
 TEST_F(JavaSceneMessagesTest, JavaThreadsMessagesArriveOnTheMainThread) {
   auto* r = engine::GameObject::Create("Inbox")->AddComponent<MessageReceiver>();
   engine::java::JavaClass probe = MustFind("com.lockwise.bridge.tests.BridgeProbe");
-  ASSERT_TRUE(probe.CallStatic<void>("sendMessages", std::string("Inbox"), std::string("Record"), 3, 50).ok());
+  ASSERT_TRUE(
+      probe.CallStatic<void>("sendMessages", std::string("Inbox"), std::string("Record"), 3, 50).ok());
   EXPECT_TRUE(r->received.empty());
   testsupport::RunFrames(*engine, 1);  // delivery is installed by starting the VM
   ASSERT_EQ(r->received.size(), 150u);

@@ -22,11 +22,11 @@ TEST(Utf16, InvalidInputBecomesReplacementCharacters) {
     std::u16string utf16;
   };
   const Case cases[] = {
-      {"\xFF", u"\uFFFD"},                    // not a lead byte
-      {"a\xC3", u"a\uFFFD"},                  // truncated sequence
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong '/'
+      {"\xFF", u"\uFFFD"},                      // not a lead byte
+      {"a\xC3", u"a\uFFFD"},                    // truncated sequence
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong '/'
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
-      {"\xE2\x28\xA1", u"\uFFFD(\uFFFD"},     // bad continuation
+      {"\xE2\x28\xA1", u"\uFFFD(\uFFFD"},       // bad continuation
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
   const char16_t lone[] = {u'x', 0xD800, u'y', 0xDC00};

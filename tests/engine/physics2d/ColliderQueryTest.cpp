@@ -35,9 +35,9 @@ TEST_F(ColliderQueryTest, BoxFollowsOffsetRotationAndScale) {
   auto* box = Make("Box", {10, 0}, 90, {2, 2})->AddComponent<engine::BoxCollider2D>();
   box->SetSize({2, 1});
   box->SetOffset({1, 0});
-  const PointCase cases[] = {{"centre", {10, 2}, true},      {"near top", {10, 3.9f}, true},
-                             {"past top", {10, 4.1f}, false},  {"below", {10, -0.1f}, false},
-                             {"left edge", {9.1f, 2}, true},   {"past left", {8.9f, 2}, false},
+  const PointCase cases[] = {{"centre", {10, 2}, true},         {"near top", {10, 3.9f}, true},
+                             {"past top", {10, 4.1f}, false},   {"below", {10, -0.1f}, false},
+                             {"left edge", {9.1f, 2}, true},    {"past left", {8.9f, 2}, false},
                              {"past right", {11.1f, 2}, false}, {"unrotated spot", {12, 0}, false}};
   for (const PointCase& c : cases) EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.name;
 }
@@ -120,7 +120,7 @@ TEST_F(ColliderQueryTest, RayIntersectionsThroughPlanesAreNearestFirstAndBounded
 }
 
 TEST_F(ColliderQueryTest, ShapeOverlapTable) {
-  auto* box = Make("Box")->AddComponent<engine::BoxCollider2D>();          // [-0.5, 0.5]^2
+  auto* box = Make("Box")->AddComponent<engine::BoxCollider2D>();                      // [-0.5, 0.5]^2
   auto* circle = Make("Circle", {1.2f, 0})->AddComponent<engine::CircleCollider2D>();  // r 0.5
   auto* tri = Make("Tri", {3, 3})->AddComponent<engine::PolygonCollider2D>();
   tri->SetPoints({{0, 0}, {1, 0}, {0, 1}});

@@ -1,10 +1,9 @@
-#include "engine/platform/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -74,8 +73,8 @@ class PlatformApplication : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("lockwise-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("lockwise-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -138,9 +137,7 @@ TEST_F(PlatformApplication, ConfigureFailsWhenTheDataPathIsAFile) {
 
 TEST(PlatformReachability, ClassifiesInterfaces) {
   using R = NetworkReachability;
-  auto up = [](const char* name, bool routable = true) {
-    return NetInterface{name, true, false, routable};
-  };
+  auto up = [](const char* name, bool routable = true) { return NetInterface{name, true, false, routable}; };
   const NetInterface lo{"lo", true, true, true};
   const NetInterface wlanDown{"wlan0", false, false, true};
   const std::pair<std::vector<NetInterface>, R> cases[] = {

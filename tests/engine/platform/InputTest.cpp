@@ -1,6 +1,6 @@
-#include "engine/platform/Input.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Input.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/platform/PlatformBackend.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlatformBackend.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/backend/RenderDevice.h"
@@ -62,15 +61,13 @@ TEST_F(PlatformBackendTest, ReportsOnlyChangesAndAppliesThemToApplication) {
   backend->PostAppEvent({AppEvent::Focus, false});
   backend->PostAppEvent({AppEvent::Pause, true});
   backend->PostAppEvent({AppEvent::Pause, true});
-  EXPECT_EQ(Collect(*backend),
-            (std::vector<AppEvent>{{AppEvent::Focus, false}, {AppEvent::Pause, true}}));
+  EXPECT_EQ(Collect(*backend), (std::vector<AppEvent>{{AppEvent::Focus, false}, {AppEvent::Pause, true}}));
   EXPECT_FALSE(Application::IsFocused());
   EXPECT_TRUE(Application::IsPaused());
 
   backend->PostAppEvent({AppEvent::Pause, false});
   backend->PostAppEvent({AppEvent::Focus, true});
-  EXPECT_EQ(Collect(*backend),
-            (std::vector<AppEvent>{{AppEvent::Pause, false}, {AppEvent::Focus, true}}));
+  EXPECT_EQ(Collect(*backend), (std::vector<AppEvent>{{AppEvent::Pause, false}, {AppEvent::Focus, true}}));
   EXPECT_TRUE(Collect(*backend).empty()) << "events are delivered once";
 }
 
@@ -241,10 +238,10 @@ TEST_F(PlatformWindowBackend, WindowEventsBecomeAppNotifications) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_EQ(Collect(*backend_), (std::vector<AppEvent>{{AppEvent::Pause, true},
-                                                        {AppEvent::Pause, false},
-                                                        {AppEvent::Focus, false},
-                                                        {AppEvent::Focus, true},
-                                                        {AppEvent::Quit, true}}));
+                                                       {AppEvent::Pause, false},
+                                                       {AppEvent::Focus, false},
+                                                       {AppEvent::Focus, true},
+                                                       {AppEvent::Quit, true}}));
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 

@@ -157,8 +157,7 @@ TEST(CodecNumbersTest, ValuesAtTheEdgesOfEachTypeLoadExactly) {
 }
 
 TEST(CodecNumbersTest, AnyJsonErrorIsALoadErrorNamingTheFile) {
-  const char* texts[] = {"1e999", "[1e309]", R"({"border":[1e309]})", R"({"a": -1e999})", "{",
-                         "[1,]"};
+  const char* texts[] = {"1e999", "[1e309]", R"({"border":[1e309]})", R"({"a": -1e999})", "{", "[1,]"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     engine::Result<nlohmann::json> j = engine::ParseJson(text, "dir/file.json");

@@ -1,5 +1,3 @@
-#include "engine/render/backend/RenderDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/render/backend/RenderDevice.h"
 #include "engine/render/backend/Texture.h"
 
 namespace engine {
@@ -52,8 +51,7 @@ bool Draw(RenderDevice& d, const Texture* t, const Quad& q, BlendMode b = BlendM
 
 // 2x2 texture, rows top to bottom: red green / blue white.
 std::shared_ptr<Texture> FourColours() {
-  const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255,
-                                   0, 0, 255, 255, 255, 255, 255, 255};
+  const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
   auto t = Texture::FromPixels(2, 2, px);
   EXPECT_TRUE(t);
   t->SetFilter(TextureFilter::Nearest);
@@ -68,8 +66,7 @@ std::unique_ptr<RenderDevice> Headless(int w, int h) {
 }
 
 void ExpectNear(Rgba got, Rgba want, int tolerance, const char* what) {
-  for (int c = 0; c < 4; ++c)
-    EXPECT_NEAR(got[c], want[c], tolerance) << what << " channel " << c;
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], want[c], tolerance) << what << " channel " << c;
 }
 
 TEST(RenderDevice, PlainQuadCoversExactlyItsPixelsWithYUp) {
@@ -122,9 +119,8 @@ TEST(RenderDevice, TrianglesSharingEdgesNeitherOverlapNorLeaveGaps) {
   // A fan of four triangles around an off-grid centre, drawn additively:
   // a doubly covered pixel would show 254, a gap 0.
   const Color c(0.5f, 0, 0, 1);
-  const std::array<Vertex, 5> v = {Vertex{{7.3f, 8.6f}, c, {}}, Vertex{{0, 0}, c, {}},
-                                   Vertex{{16, 0}, c, {}}, Vertex{{16, 16}, c, {}},
-                                   Vertex{{0, 16}, c, {}}};
+  const std::array<Vertex, 5> v = {Vertex{{7.3f, 8.6f}, c, {}}, Vertex{{0, 0}, c, {}}, Vertex{{16, 0}, c, {}},
+                                   Vertex{{16, 16}, c, {}}, Vertex{{0, 16}, c, {}}};
   const std::array<int, 12> idx = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
   ASSERT_TRUE(d->DrawTriangles(nullptr, v, idx, BlendMode::Additive));
   const Shot s = Read(*d);
@@ -137,10 +133,9 @@ TEST(RenderDevice, RotatedQuadSamplesTheRightTexels) {
   auto tex = FourColours();
   d->Clear(Color::Black());
   // A diamond: uv (0,0) at the bottom corner, (1,1) at the top corner.
-  const std::array<Vertex, 4> v = {Vertex{{8, 0}, Color::White(), {0, 0}},
-                                   Vertex{{16, 8}, Color::White(), {1, 0}},
-                                   Vertex{{8, 16}, Color::White(), {1, 1}},
-                                   Vertex{{0, 8}, Color::White(), {0, 1}}};
+  const std::array<Vertex, 4> v = {
+      Vertex{{8, 0}, Color::White(), {0, 0}}, Vertex{{16, 8}, Color::White(), {1, 0}},
+      Vertex{{8, 16}, Color::White(), {1, 1}}, Vertex{{0, 8}, Color::White(), {0, 1}}};
   ASSERT_TRUE(d->DrawTriangles(tex.get(), v, Quad::kIndices));
   const Shot s = Read(*d);
   EXPECT_EQ(s.At(8, 2), kBlue) << "bottom corner: uv (0,0), bottom-left texel";
@@ -169,8 +164,7 @@ TEST(RenderDevice, SameDrawingGivesIdenticalBytes) {
                                        Vertex{{30.1f, 5.5f}, Color(0, 1, 0, 0.8f), {1, 0}},
                                        Vertex{{12.2f, 29.9f}, Color(0, 0, 1, 1), {0.5f, 1}}};
     EXPECT_TRUE(d.DrawTriangles(tex.get(), tri, {}));
-    EXPECT_TRUE(Draw(d, nullptr, Quad(3.5f, 3.5f, 20.25f, 9.75f, Color(1, 1, 0, 0.5f)),
-                     BlendMode::Additive));
+    EXPECT_TRUE(Draw(d, nullptr, Quad(3.5f, 3.5f, 20.25f, 9.75f, Color(1, 1, 0, 0.5f)), BlendMode::Additive));
     return Read(d).rgba;
   };
   auto a = Headless(32, 32);
@@ -241,7 +235,8 @@ TEST(RenderDevice, SpritesDrawnTexelForPixelBlendEveryTexel) {
       const int src[3] = {px[size_t(i) * 4], px[size_t(i) * 4 + 1], px[size_t(i) * 4 + 2]};
       Rgba want{0, 0, 0, 255};
       for (int k = 0; k < 3; ++k) want[size_t(k)] = int(std::lround(src[k] * a + background[k] * (1 - a)));
-      EXPECT_EQ(shot.At(2 + i, 1), want) << "texel " << i << (filter == TextureFilter::Linear ? " linear" : " nearest");
+      EXPECT_EQ(shot.At(2 + i, 1), want)
+          << "texel " << i << (filter == TextureFilter::Linear ? " linear" : " nearest");
     }
     EXPECT_EQ(shot.At(1, 1), (Rgba{51, 102, 153, 255})) << "left of the sprite";
   }

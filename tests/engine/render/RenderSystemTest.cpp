@@ -24,10 +24,10 @@ constexpr int kCount = 40;  // more than a sort's insertion-sort cut-off
 
 struct Case {
   const char* name;
-  int raised;        // index of the renderer given the key below, -1 for none
-  int order;         // its sorting order
-  float z;           // its depth
-  int expectedTop;   // index of the renderer seen on top
+  int raised;       // index of the renderer given the key below, -1 for none
+  int order;        // its sorting order
+  float z;          // its depth
+  int expectedTop;  // index of the renderer seen on top
 };
 
 class RenderSystemTest : public testsupport::EngineTest {};

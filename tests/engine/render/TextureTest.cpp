@@ -1,5 +1,3 @@
-#include "engine/render/backend/Texture.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,10 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/backend/RenderDevice.h"
+#include "engine/render/backend/Texture.h"
 
 namespace engine {
 namespace {
@@ -63,9 +62,11 @@ TEST(TextureDecode, RasterisesSvgAtScale) {
 // An SVG of `w` x `h` written as `width`/`height` say ("7", "7px" or "7.0").
 std::string SizedSvg(const std::string& width, const std::string& height, int w, int h) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-         "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">"
+         "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+         "\">"
          "<circle cx=\"1\" cy=\"1\" r=\"2\" fill=\"#30c050\"/>"
-         "<rect x=\"1\" y=\"0.5\" width=\"" + std::to_string(w) + "\" height=\"1\" fill=\"#2040ff\" fill-opacity=\"0.5\"/></svg>";
+         "<rect x=\"1\" y=\"0.5\" width=\"" +
+         std::to_string(w) + "\" height=\"1\" fill=\"#2040ff\" fill-opacity=\"0.5\"/></svg>";
 }
 
 TEST(TextureDecode, SvgsOfDeclaredSizeRasteriseLaterToTheSameSizeAndPixels) {
@@ -75,8 +76,8 @@ TEST(TextureDecode, SvgsOfDeclaredSizeRasteriseLaterToTheSameSizeAndPixels) {
     int w, h;
     float scale;
   };
-  const Case cases[] = {{4, 2, 1}, {4, 2, 2.5f}, {7, 3, 0.3f}, {50, 80, 1.37f}, {3, 5, 0.5f},
-                        {9, 4, 0.77f}, {10, 3, 0.46f}};
+  const Case cases[] = {{4, 2, 1},    {4, 2, 2.5f},  {7, 3, 0.3f},  {50, 80, 1.37f},
+                        {3, 5, 0.5f}, {9, 4, 0.77f}, {10, 3, 0.46f}};
   for (const Case& c : cases) {
     const std::string w = std::to_string(c.w), h = std::to_string(c.h);
     const std::string eagerSvg = SizedSvg(w + ".0", h + ".0", c.w, c.h);
@@ -95,8 +96,7 @@ TEST(TextureDecode, SvgsOfDeclaredSizeRasteriseLaterToTheSameSizeAndPixels) {
 
 // Saves a headless screen holding `rgba` (opaque pixels, drawn 1:1) with a
 // half-transparent band over its top row, then reads the file back.
-std::vector<uint8_t> SavedPng(const std::vector<uint8_t>& rgba, int w, int h,
-                              std::vector<uint8_t>& screen) {
+std::vector<uint8_t> SavedPng(const std::vector<uint8_t>& rgba, int w, int h, std::vector<uint8_t>& screen) {
   auto source = Texture::FromPixels(w, h, rgba);
   auto d = RenderDevice::CreateHeadless(w, h);
   d->Clear(Color::Clear());
@@ -107,8 +107,8 @@ std::vector<uint8_t> SavedPng(const std::vector<uint8_t>& rgba, int w, int h,
   const std::array<int, 6> idx = {0, 1, 2, 0, 2, 3};
   source->SetFilter(TextureFilter::Nearest);
   EXPECT_TRUE(d->DrawTriangles(source.get(), quad(0, 0, float(w), float(h), Color::White()), idx));
-  EXPECT_TRUE(d->DrawTriangles(nullptr, quad(0, float(h - 1), float(w), float(h), Color(1, 1, 1, 0.5f)),
-                               idx, BlendMode::Normal));
+  EXPECT_TRUE(d->DrawTriangles(nullptr, quad(0, float(h - 1), float(w), float(h), Color(1, 1, 1, 0.5f)), idx,
+                               BlendMode::Normal));
   int sw = 0, sh = 0;
   EXPECT_TRUE(d->ReadPixels(screen, sw, sh));
   const std::string path = ::testing::TempDir() + "lockwise-texture.png";
@@ -120,8 +120,8 @@ std::vector<uint8_t> SavedPng(const std::vector<uint8_t>& rgba, int w, int h,
 }
 
 TEST(TextureDecode, DecodesPngItWroteItself) {
-  const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                                     10, 20, 30, 255, 200, 100, 50, 255, 0, 0, 0, 255};
+  const std::vector<uint8_t> rgba = {255, 0,  0,  255, 0,   255, 0,  255, 0, 0, 255, 255,
+                                     10,  20, 30, 255, 200, 100, 50, 255, 0, 0, 0,   255};
   std::vector<uint8_t> screen;
   const std::vector<uint8_t> png = SavedPng(rgba, 3, 2, screen);
   ASSERT_FALSE(png.empty());
@@ -165,15 +165,9 @@ TEST(TextureDecode, FailuresReturnNullWithAMessage) {
     float scale;
   };
   const Case cases[] = {
-      {garbage, "png", 1},
-      {garbage, "svg", 1},
-      {Bytes("<svg"), "svg", 1},
-      {{}, "png", 1},
-      {Bytes(kSvg), "gif", 1},
-      {Bytes(kSvg), "", 1},
-      {Bytes(kSvg), "svg", 0},
-      {Bytes(kSvg), "svg", -1},
-      {Bytes(kSvg), "svg", 5000},  // 20000 pixels wide
+      {garbage, "png", 1},     {garbage, "svg", 1},      {Bytes("<svg"), "svg", 1},
+      {{}, "png", 1},          {Bytes(kSvg), "gif", 1},  {Bytes(kSvg), "", 1},
+      {Bytes(kSvg), "svg", 0}, {Bytes(kSvg), "svg", -1}, {Bytes(kSvg), "svg", 5000},  // 20000 pixels wide
   };
   for (const Case& c : cases) {
     std::string error;
@@ -216,9 +210,9 @@ TEST(TextureDecode, SvgDeclaredSizesInUnitsAndViewBoxes) {
 // An oversized image is refused from what it declares, before any pixel is allocated.
 TEST(TextureDecode, OversizedImagesAreRefusedBeforeDecoding) {
   // A PNG signature and IHDR chunk for 100000 x 100000, and nothing else.
-  std::vector<uint8_t> hugePng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                  'I', 'H', 'D', 'R', 0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0,
-                                  8, 6, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> hugePng = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0, 0,
+                                  13,   'I',  'H', 'D', 'R',  0,    1,    0x86, 0xa0, 0, 1,
+                                  0x86, 0xa0, 8,   6,   0,    0,    0,    0,    0,    0, 0};
   const std::string nested = Svg(R"(width="10" height="10")", R"(<svg width="50000" height="10"/>)");
   struct Case {
     std::string svg;  // empty: the PNG
@@ -240,8 +234,8 @@ TEST(TextureDecode, OversizedImagesAreRefusedBeforeDecoding) {
   for (const Case& c : cases) {
     std::string error;
     const bool png = c.svg.empty();
-    EXPECT_EQ(Texture::Decode(png ? std::span<const uint8_t>(hugePng) : Bytes(c.svg), png ? "png" : "svg",
-                              1, &error),
+    EXPECT_EQ(Texture::Decode(png ? std::span<const uint8_t>(hugePng) : Bytes(c.svg), png ? "png" : "svg", 1,
+                              &error),
               nullptr)
         << c.svg;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.svg << ": " << error;
@@ -258,17 +252,16 @@ TEST(TextureFromPixels, ValidatesTheSize) {
 }
 
 TEST(TextureDesaturated, UsesLuminanceWeightsKeepsAlphaAndIsCached) {
-  const std::vector<uint8_t> rgba = {255, 0, 0, 255,   0, 255, 0, 128,   0, 0, 255, 0,
-                                     255, 255, 255, 7, 10, 20, 30, 40,   0, 0, 0, 255};
+  const std::vector<uint8_t> rgba = {255, 0,   0,   255, 0,  255, 0,  128, 0, 0, 255, 0,
+                                     255, 255, 255, 7,   10, 20,  30, 40,  0, 0, 0,   255};
   auto t = Texture::FromPixels(3, 2, rgba);
   ASSERT_TRUE(t);
   auto grey = t->Desaturated();
   ASSERT_TRUE(grey);
   ASSERT_EQ(grey->width(), 3);
   ASSERT_EQ(grey->height(), 2);
-  const std::array<Rgba, 6> want = {Rgba{76, 76, 76, 255},  {150, 150, 150, 128},
-                                    {29, 29, 29, 0},       {255, 255, 255, 7},
-                                    {18, 18, 18, 40},      {0, 0, 0, 255}};
+  const std::array<Rgba, 6> want = {Rgba{76, 76, 76, 255}, {150, 150, 150, 128}, {29, 29, 29, 0},
+                                    {255, 255, 255, 7},    {18, 18, 18, 40},     {0, 0, 0, 255}};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(PixelAt(*grey, i % 3, i / 3), want[i]) << i;
   EXPECT_EQ(t->Desaturated(), grey) << "made once";
   EXPECT_EQ(PixelAt(*t, 0, 0), (Rgba{255, 0, 0, 255})) << "the original is untouched";

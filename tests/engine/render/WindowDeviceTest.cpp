@@ -46,8 +46,7 @@ TEST_F(RenderWindowDevice, DrawsColouredAndTexturedGeometryWithYUp) {
   std::vector<uint8_t> green(16 * 16 * 4);
   for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
   auto tex = Texture::FromPixels(16, 16, green);
-  ASSERT_TRUE(d.DrawTriangles(tex.get(), QuadVerts(0, 40, 32, 48, Color::White()), kIdx))
-      << d.lastError();
+  ASSERT_TRUE(d.DrawTriangles(tex.get(), QuadVerts(0, 40, 32, 48, Color::White()), kIdx)) << d.lastError();
 
   std::vector<uint8_t> px;
   int w = 0, h = 0;

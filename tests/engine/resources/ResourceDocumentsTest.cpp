@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ResourceFixture.h"
 #include "engine/resources/PrefabAsset.h"
 #include "engine/resources/SceneAsset.h"
-#include "ResourceFixture.h"
 
 namespace engine {
 namespace {
@@ -29,14 +29,12 @@ TEST_F(ResourceDocuments, PrefabAndSceneHoldTheParsedDocument) {
 TEST_F(ResourceDocuments, ParseErrorNamesTheFileLineAndColumn) {
   Result<std::shared_ptr<PrefabAsset>> prefab = Resources::TryLoad<PrefabAsset>("Prefabs/Broken");
   ASSERT_FALSE(prefab.ok());
-  EXPECT_EQ(prefab.message().rfind("Prefabs/Broken.prefab.json: parse error at line 3, column 33:", 0),
-            0u)
+  EXPECT_EQ(prefab.message().rfind("Prefabs/Broken.prefab.json: parse error at line 3, column 33:", 0), 0u)
       << prefab.message();
 
   Result<std::shared_ptr<SceneAsset>> scene = Resources::TryLoad<SceneAsset>("Scenes/Broken");
   ASSERT_FALSE(scene.ok());
-  EXPECT_EQ(scene.message().rfind("Scenes/Broken.scene.json: parse error at line 3, column 1:", 0),
-            0u)
+  EXPECT_EQ(scene.message().rfind("Scenes/Broken.scene.json: parse error at line 3, column 1:", 0), 0u)
       << scene.message();
   EXPECT_EQ(scene.message().find("[json.exception"), std::string::npos) << scene.message();
 }

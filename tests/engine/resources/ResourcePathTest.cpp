@@ -1,11 +1,10 @@
-#include "engine/resources/ResourcePath.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/resources/TextAsset.h"
 #include "ResourceFixture.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/TextAsset.h"
 
 namespace engine {
 namespace {
@@ -55,12 +54,12 @@ TEST(ResourcePath, AcceptsOrdinaryPaths) {
       "SpriteAtlas/ItemAtlas",
       "Scenes/Level0",
       "Audio/bgm1",
-      "Sprites/v1.2/key.json",   // names may contain dots
-      "Sprites/..hidden",        // only a component that is exactly ".." climbs
+      "Sprites/v1.2/key.json",  // names may contain dots
+      "Sprites/..hidden",       // only a component that is exactly ".." climbs
       "Sprites/key..",
-      "Texts/中文/提示",          // UTF-8 names
+      "Texts/中文/提示",  // UTF-8 names
       "a",
-      "1:2",                     // not a drive name
+      "1:2",  // not a drive name
   };
   for (const char* path : safe) {
     EXPECT_TRUE(IsSafeResourcePath(path)) << "refused: " << path;

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
+#include "ResourceFixture.h"
 #include "engine/log/GccWarnings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "ResourceFixture.h"
 
 namespace engine {
 namespace {
@@ -179,9 +179,8 @@ TEST_F(ResourceStore, LoadWithoutLoaderNamesTypeAndPath) {
 }
 
 TEST_F(ResourceStore, LoaderErrorWithoutThePathGetsThePath) {
-  Resources::RegisterLoader<Quiet>([](std::string_view) -> Result<std::shared_ptr<Quiet>> {
-    return Status::Error("bad header");
-  });
+  Resources::RegisterLoader<Quiet>(
+      [](std::string_view) -> Result<std::shared_ptr<Quiet>> { return Status::Error("bad header"); });
   Result<std::shared_ptr<Quiet>> r = Resources::TryLoad<Quiet>("Audio/door");
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message(), "Resources: cannot load \"Audio/door\": bad header");

@@ -1,12 +1,11 @@
-#include "engine/render/SpriteAtlas.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <fstream>
 
-#include "engine/render/Sprite.h"
 #include "ResourceFixture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/backend/Texture.h"
-#include "engine/render/SpriteSettings.h"
 #include "ResourceFixture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSettings.h"
+#include "engine/render/backend/Texture.h"
 
 namespace engine {
 namespace {
@@ -110,7 +110,8 @@ TEST_F(SpriteLoading, BadSettingsOrImageAreRefusedNamingTheFile) {
     std::string message;
   };
   const Case cases[] = {
-      {"Sprites/Bad/unknownKey", "Sprites/Bad/unknownKey.sprite.json: field 'SpriteSettings.pivott': unknown field"},
+      {"Sprites/Bad/unknownKey",
+       "Sprites/Bad/unknownKey.sprite.json: field 'SpriteSettings.pivott': unknown field"},
       {"Sprites/Bad/outside",
        "Sprites/Bad/outside.sprite.json: \"rect\" lies outside the image (16 x 16 pixels)"},
       {"Sprites/Bad/wideBorder",
@@ -146,7 +147,8 @@ TEST(SpriteSettings, WrongTypesAndValuesAreRefusedNamingTheKey) {
        "field 'SpriteSettings.rect': must have x, y >= 0 and a positive width and height"},
       {R"({"rect": [-1, 0, 4, 4]})",
        "field 'SpriteSettings.rect': must have x, y >= 0 and a positive width and height"},
-      {R"({"border": [1, 1, 1]})", "field 'SpriteSettings.border': expected [left, bottom, right, top], got [1,1,1]"},
+      {R"({"border": [1, 1, 1]})",
+       "field 'SpriteSettings.border': expected [left, bottom, right, top], got [1,1,1]"},
       {R"({"border": [1, -1, 1, 1]})", "field 'SpriteSettings.border': must not be negative"},
       {R"({"border": [1e309]})", "number overflow parsing '1e309'"},
       {R"({"scale": 0})", "field 'SpriteSettings.scale': must be a number above 0 and at most 16"},

@@ -1,5 +1,3 @@
-#include "engine/state/StateReset.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/state/StateReset.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/time/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/time/FramePacer.h"
 
 namespace engine {
 namespace {
@@ -13,13 +13,14 @@ struct PacedRun {
 
   // Mean frame interval over `frames` frames that each cost `work` seconds.
   double Run(double hz, double work, int frames, double oversleep = 0) {
-    FramePacer pacer(hz, [this] { return now; },
-                     [this, oversleep](double s) {
-                       ASSERT_GT(s, 0);
-                       now += s + oversleep;
-                       slept += s;
-                       ++sleeps;
-                     });
+    FramePacer pacer(
+        hz, [this] { return now; },
+        [this, oversleep](double s) {
+          ASSERT_GT(s, 0);
+          now += s + oversleep;
+          slept += s;
+          ++sleeps;
+        });
     pacer.EndFrame();
     const double start = now;
     for (int i = 0; i < frames; ++i) {
@@ -37,12 +38,12 @@ TEST(FramePacer, FastFramesAreHeldToTheDisplayRateOthersAreLeftAlone) {
     double interval;
   };
   const Case cases[] = {
-      {60, 0.002, 0, true, 1 / 60.0},         // no vsync: 2 ms of work
-      {60, 0.002, 0.0007, true, 1 / 60.0},    // sleeps run over; the grid absorbs it
-      {0, 0.0001, 0, true, 1 / 60.0},         // unknown rate: 60 Hz
+      {60, 0.002, 0, true, 1 / 60.0},       // no vsync: 2 ms of work
+      {60, 0.002, 0.0007, true, 1 / 60.0},  // sleeps run over; the grid absorbs it
+      {0, 0.0001, 0, true, 1 / 60.0},       // unknown rate: 60 Hz
       {144, 0.001, 0, true, 1 / 144.0},
-      {60, 1 / 60.0, 0, false, 1 / 60.0},     // presenting waited for the display
-      {60, 0.030, 0, false, 0.030},           // slow frames are not slowed further
+      {60, 1 / 60.0, 0, false, 1 / 60.0},  // presenting waited for the display
+      {60, 0.030, 0, false, 0.030},        // slow frames are not slowed further
   };
   for (const Case& c : cases) {
     PacedRun run;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
@@ -78,7 +78,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
   Step(0.25f);
   EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 0) << "nothing moves during the delay";
   go->transform()->SetLocalPosition({6, 0, 0});  // moved by someone else meanwhile
-  Step(0.25f);  // delay over, start read: 6
+  Step(0.25f);                                   // delay over, start read: 6
   Step(0.5f);
   EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 8);
 }
@@ -144,7 +144,8 @@ TEST_F(TweenTest, GameTimeTweensPauseAtTimeScaleZeroRealTimeOnesRun) {
 
 TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
   int completed = 0;
-  engine::Tween t = Tweens::MoveLocalX(*go->transform(), 8, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+  engine::Tween t =
+      Tweens::MoveLocalX(*go->transform(), 8, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
   Step(0.25f);
   t.Kill();
   Step(1);
@@ -180,7 +181,9 @@ TEST_F(TweenTest, AComponentWithoutColourGivesADeadHandle) {
 
 TEST_F(TweenTest, YoyoLoopsGoBackAndForthThenComplete) {
   int completed = 0;
-  Tweens::MoveLocalX(*go->transform(), 2, 1).SetEase(Ease::Linear).SetLoops(3, true).OnComplete([&] { ++completed; });
+  Tweens::MoveLocalX(*go->transform(), 2, 1).SetEase(Ease::Linear).SetLoops(3, true).OnComplete([&] {
+    ++completed;
+  });
   Step(1.5f);
   EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 1) << "half way back";
   Step(1);

@@ -65,17 +65,27 @@ TEST_P(CanvasLayoutTest, ChildRectangleMatchesAnchorsPivotAndSize) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, CanvasLayoutTest,
     ::testing::Values(
-        LayoutCase{"CentreAnchorCentrePivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20},
+        LayoutCase{"CentreAnchorCentrePivot",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {40, 20},
                    {100, 80, 40, 20}},
-        LayoutCase{"CentreAnchorOffset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -5}, {40, 20},
+        LayoutCase{"CentreAnchorOffset",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {10, -5},
+                   {40, 20},
                    {110, 75, 40, 20}},
         LayoutCase{"LowerLeftPivotLowerLeft", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {30, 30}, {25, 45, 30, 30}},
         LayoutCase{"UpperRightPivotUpperRight", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {190, 110, 30, 30}},
         LayoutCase{"StretchBoth", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {20, 40, 200, 100}},
         LayoutCase{"StretchWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {30, 45, 180, 90}},
         LayoutCase{"StretchHorizontalTopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 20}, {20, 120, 200, 20}},
-        LayoutCase{"StretchVerticalRightColumn", {1, 0}, {1, 1}, {1, 0.5f}, {-10, 0}, {30, 0},
-                   {180, 40, 30, 100}},
+        LayoutCase{
+            "StretchVerticalRightColumn", {1, 0}, {1, 1}, {1, 0.5f}, {-10, 0}, {30, 0}, {180, 40, 30, 100}},
         LayoutCase{"PartialAnchors", {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {70, 40, 100, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 

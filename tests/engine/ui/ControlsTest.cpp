@@ -120,7 +120,8 @@ TEST_F(ControlsTest, TogglesInAGroupTurnEachOtherOff) {
   for (int i = 0; i < 3; ++i) {
     // GCC 12 false positive on inlined "..." + std::string, PR 105329.
     ENGINE_GCC_IGNORE_BEGIN("-Wrestrict")
-    engine::Image* img = MakeImage(canvas->gameObject(), "T" + std::to_string(i), {10.0f + 60 * i, 10, 50, 50});
+    engine::Image* img =
+        MakeImage(canvas->gameObject(), "T" + std::to_string(i), {10.0f + 60 * i, 10, 50, 50});
     ENGINE_GCC_IGNORE_END
     auto* toggle = img->gameObject()->AddComponent<engine::Toggle>();
     toggle->SetGroup(group);
@@ -219,7 +220,8 @@ class ScrollTest : public ControlsTest {
   // A 200 x 200 viewport at (50, 50) with a 200 x 600 content column pinned
   // at its top, and a vertical scrollbar at its right.
   void Build(engine::ScrollRect::MovementType movement = engine::ScrollRect::MovementType::Elastic) {
-    engine::Image* view = MakeImage(canvas->gameObject(), "Scroll View", {50, 50, 200, 200}, {0.2f, 0.2f, 0.2f, 1});
+    engine::Image* view =
+        MakeImage(canvas->gameObject(), "Scroll View", {50, 50, 200, 200}, {0.2f, 0.2f, 0.2f, 1});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     engine::GameObject* content = MakeRect(view->gameObject(), "Content", {});
     Rt(content)->SetAnchors({0, 1}, {1, 1});

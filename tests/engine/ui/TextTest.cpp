@@ -108,9 +108,9 @@ TEST_F(TextTest, LanguageIsDetectedFromCharactersWhenUnsetOrLatin) {
     const char* language;
     const char* text;
     const char* expected;
-  } cases[] = {{"", "Hello", "en"},        {"", "你好", "zh-cn"},      {"", "こんにちは", "ja"},
+  } cases[] = {{"", "Hello", "en"},      {"", "你好", "zh-cn"},       {"", "こんにちは", "ja"},
                {"", "안녕하세요", "ko"}, {"en", "钥匙 key", "zh-cn"}, {"ko", "Key", "ko"},
-               {"JP", "Key", "ja"},       {"zh-HK", "鑰匙", "zh-hk"}};
+               {"JP", "Key", "ja"},      {"zh-HK", "鑰匙", "zh-hk"}};
   engine::Text* t = MakeText({0, 0, 100, 40}, "");
   for (const Case& c : cases) {
     t->SetLanguage(c.language);
@@ -206,7 +206,8 @@ TEST_F(TextTest, IdenticalLabelsShareOneTexture) {
 TEST_F(TextTest, TextIsRasterisedAtScreenResolutionUnderCanvasScaling) {
   engine::Text* t = MakeText({0, 0, 150, 100}, "H", 20);
   Frames(1);
-  const int h1 = InkIn({0, 0, uitest::kWidth, uitest::kHeight}).y1 - InkIn({0, 0, uitest::kWidth, uitest::kHeight}).y0;
+  const int h1 =
+      InkIn({0, 0, uitest::kWidth, uitest::kHeight}).y1 - InkIn({0, 0, uitest::kWidth, uitest::kHeight}).y0;
   auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
   scaler->m_scaleFactor = 2;  // constant pixel size, twice as large
   Frames(1);

@@ -15,8 +15,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 
-constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF,
-                   kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
 // A sprite of w x h pixels: `border` pixels of red corners and green edges
 // around a blue centre (border 0: all white).
@@ -67,12 +66,12 @@ TEST_F(UiRenderTest, SlicedImageKeepsCornersAndStretchesEdgesAndCentre) {
   SpriteImage({100, 100, 100, 60}, MakeSprite(12, 12, 4), engine::Image::Type::Sliced);
   Frames(1);
   EXPECT_EQ(Pixel(101, 101), kRed);
-  EXPECT_EQ(Pixel(103, 156), kRed);   // corners stay 4 pixels
+  EXPECT_EQ(Pixel(103, 156), kRed);  // corners stay 4 pixels
   EXPECT_EQ(Pixel(198, 158), kRed);
   EXPECT_EQ(Pixel(150, 101), kGreen);  // bottom edge stretched
   EXPECT_EQ(Pixel(101, 130), kGreen);  // left edge stretched
   EXPECT_EQ(Pixel(150, 130), kBlue);
-  EXPECT_EQ(Pixel(105, 130), kBlue);   // just past the border
+  EXPECT_EQ(Pixel(105, 130), kBlue);  // just past the border
 }
 
 TEST_F(UiRenderTest, SlicedImageWithoutCentreLeavesItEmpty) {
@@ -180,7 +179,8 @@ TEST_F(UiRenderTest, MeshModifierChangesTheDrawnMeshAndItsRemovalRestoresIt) {
 class Grey : public engine::Component, public engine::IMaterialModifier {
  public:
   int calls = 0;
-  std::shared_ptr<engine::Material> GetModifiedMaterial(const std::shared_ptr<engine::Material>& base) override {
+  std::shared_ptr<engine::Material> GetModifiedMaterial(
+      const std::shared_ptr<engine::Material>& base) override {
     ++calls;
     auto m = base->Clone();
     m->EnableKeyword(engine::Graphic::kGreyKeyword);
@@ -192,7 +192,7 @@ TEST_F(UiRenderTest, MaterialModifierIsAskedOnRebuildAndItsGreySwitchShows) {
   engine::Image* image = SpriteImage({0, 0, 60, 60}, MakeSprite(12, 12, 4), engine::Image::Type::Simple);
   auto* grey = image->gameObject()->AddComponent<Grey>();
   Frames(3);
-  EXPECT_EQ(grey->calls, 1);  // cached until something changes
+  EXPECT_EQ(grey->calls, 1);         // cached until something changes
   const uint32_t c = Pixel(30, 30);  // blue centre, desaturated
   EXPECT_EQ(c >> 16, c & 0xFF);
   EXPECT_EQ((c >> 8) & 0xFF, c & 0xFF);

@@ -13,7 +13,6 @@
 #include "engine/content/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
-#include "widgets/TamberTypes.h"
 #include "framework/director/TBDirector.h"
 #include "framework/director/TBDirectorHooks.h"
 #include "framework/director/TBLaunchRegistry.h"
@@ -21,6 +20,7 @@
 #include "framework/schedule/TBSchedule.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
+#include "widgets/TamberTypes.h"
 
 namespace Tamber::testing {
 
@@ -94,9 +94,7 @@ class DirectorTest : public testsupport::EngineTest {
     h.setCanvasCamera = [this](engine::Component&, engine::Camera&) { log.push_back("canvas camera"); };
   }
 
-  void Write(const std::string& rel, const std::string& text) {
-    std::ofstream(root / rel) << text;
-  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
   void WriteConfig(const std::string& extra) {
     Write("TBEngineConfig.json", "{ \"m_ReferenceResolution\": [640, 1136], " + extra + " }");
   }

@@ -65,18 +65,24 @@ class Faulty : public engine::Component {
   void Start() override {
     if (fault == Fault::EventInTick) {
       TBEventManager::SP()->AddEvent(
-          kBoomEvent, [](const std::string&, const TBEventArgs&) { throw std::runtime_error("handler failed"); },
-          this);
+          kBoomEvent,
+          [](const std::string&, const TBEventArgs&) { throw std::runtime_error("handler failed"); }, this);
       TBSchedule::SP()->AddScheduleEntry(TBLoopHandler::Bind<&Faulty::Tick>(this), this);
     }
     if (fault == Fault::Routine) engine::RoutineSet::Of(*this).Start(Fail(), "Fail");
   }
   void Update() override {
     switch (fault) {
-      case Fault::Update: throw std::runtime_error("update failed");
-      case Fault::UIHook: Show(kThrowingPanel); break;
-      case Fault::MissingPanel: Show(kMissingPanel); break;
-      default: break;
+      case Fault::Update:
+        throw std::runtime_error("update failed");
+      case Fault::UIHook:
+        Show(kThrowingPanel);
+        break;
+      case Fault::MissingPanel:
+        Show(kMissingPanel);
+        break;
+      default:
+        break;
     }
   }
   void OnDestroy() override {
@@ -128,16 +134,17 @@ class HookFailureTest : public UIFrameworkTest, public ::testing::WithParamInter
     engine::RegisterComponent<PanelView, Tamber::TBUIBaseView>("HookFailurePanelView");
   }
   void BeforeStart() override {
-    m_root.Write("Panels/Throwing.prefab.json",
-                 R"({"objects": [{"name": "ThrowingPanel", "components": [{"type": "HookFailurePanelView"}]}]})");
+    m_root.Write(
+        "Panels/Throwing.prefab.json",
+        R"({"objects": [{"name": "ThrowingPanel", "components": [{"type": "HookFailurePanelView"}]}]})");
   }
   void SetUp() override {
     UIFrameworkTest::SetUp();
     m_engine = testsupport::MakeHeadlessEngine();
-    TBUIMananger::SP()->RegisterUICtrl(
-        kThrowingPanel, std::make_unique<ThrowingCtrl>(TBUIVo::Create(kThrowingPanel, "Panels/Throwing", 0, false)));
-    TBUIMananger::SP()->RegisterUICtrl(
-        kMissingPanel, std::make_unique<ThrowingCtrl>(TBUIVo::Create(kMissingPanel, "Panels/Missing", 0, false)));
+    TBUIMananger::SP()->RegisterUICtrl(kThrowingPanel, std::make_unique<ThrowingCtrl>(TBUIVo::Create(
+                                                           kThrowingPanel, "Panels/Throwing", 0, false)));
+    TBUIMananger::SP()->RegisterUICtrl(kMissingPanel, std::make_unique<ThrowingCtrl>(TBUIVo::Create(
+                                                          kMissingPanel, "Panels/Missing", 0, false)));
   }
   void TearDown() override {
     m_engine.reset();
@@ -164,7 +171,8 @@ TEST_P(HookFailureTest, TheFrameGoesOnAndTheReportNamesObjectComponentAndHook) {
     EXPECT_NO_THROW({
       const engine::Status s = m_engine->Frame();
       EXPECT_TRUE(s.ok()) << s.message();
-    }) << "frame " << frame;
+    }) << "frame "
+       << frame;
   }
   const std::vector<std::string> err = log.Messages(engine::log::Level::Error);
 
@@ -176,24 +184,24 @@ TEST_P(HookFailureTest, TheFrameGoesOnAndTheReportNamesObjectComponentAndHook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, HookFailureTest,
-    ::testing::Values(
-        FailureCase{"Update", [] { AddFaulty(Fault::Update); },
-                    "Culprit: Faulty: Update: exception: update failed"},
-        FailureCase{"EventHandlerInTheDirectorTick", [] { AddFaulty(Fault::EventInTick); },
-                    "TBDirectorGo: TBDirectorGo: TBSchedule.Update: exception: handler failed"},
-        FailureCase{"Routine", [] { AddFaulty(Fault::Routine); },
-                    "Culprit: Faulty: routine 'Fail': exception: routine failed"},
-        FailureCase{"StateMachineAction",
-                    [] {
-                      engine::GameObject* go = engine::GameObject::Create("Machine");
-                      go->AddComponent<engine::Fsm>()->AddState("Run").AddAction<ThrowingAction>();
-                    },
-                    "Machine: Fsm: ThrowingAction.OnUpdate: exception: action failed"},
-        FailureCase{"UIHook", [] { AddFaulty(Fault::UIHook); },
-                    "Culprit: Faulty: Update: exception: showed failed"},
-        FailureCase{"ShowOfAPanelWithoutTemplate", [] { AddFaulty(Fault::MissingPanel); },
-                    "Culprit: Faulty: Update: exception: UI 42: no view template "
-                    "\"Panels/Missing\""}),
+    ::testing::Values(FailureCase{"Update", [] { AddFaulty(Fault::Update); },
+                                  "Culprit: Faulty: Update: exception: update failed"},
+                      FailureCase{"EventHandlerInTheDirectorTick", [] { AddFaulty(Fault::EventInTick); },
+                                  "TBDirectorGo: TBDirectorGo: TBSchedule.Update: exception: handler failed"},
+                      FailureCase{"Routine", [] { AddFaulty(Fault::Routine); },
+                                  "Culprit: Faulty: routine 'Fail': exception: routine failed"},
+                      FailureCase{
+                          "StateMachineAction",
+                          [] {
+                            engine::GameObject* go = engine::GameObject::Create("Machine");
+                            go->AddComponent<engine::Fsm>()->AddState("Run").AddAction<ThrowingAction>();
+                          },
+                          "Machine: Fsm: ThrowingAction.OnUpdate: exception: action failed"},
+                      FailureCase{"UIHook", [] { AddFaulty(Fault::UIHook); },
+                                  "Culprit: Faulty: Update: exception: showed failed"},
+                      FailureCase{"ShowOfAPanelWithoutTemplate", [] { AddFaulty(Fault::MissingPanel); },
+                                  "Culprit: Faulty: Update: exception: UI 42: no view template "
+                                  "\"Panels/Missing\""}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

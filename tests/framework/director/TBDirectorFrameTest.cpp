@@ -115,14 +115,17 @@ TEST_F(DirectorTest, PauseAndQuitBecomeBackgroundAndForegroundEvents) {
   ASSERT_TRUE(Start().ok());
   Log events;
   for (const char* tag : {TBDirector::Application_EnterBackground, TBDirector::Application_EnterForeground})
-    TBEventManager::SP()->AddEvent(tag, [&](const std::string& t, const TBEventArgs& args) {
-      EXPECT_TRUE(args.empty());
-      events.push_back(t);
-    }, &events);
+    TBEventManager::SP()->AddEvent(
+        tag,
+        [&](const std::string& t, const TBEventArgs& args) {
+          EXPECT_TRUE(args.empty());
+          events.push_back(t);
+        },
+        &events);
   const PauseCase cases[] = {
       {true, false, "Application_EnterForeground"},
       {false, true, "Application_EnterBackground"},
-      {true, true, nullptr},    // paused while still focused
+      {true, true, nullptr},  // paused while still focused
       {false, false, nullptr},
   };
   for (const PauseCase& c : cases) {
@@ -180,7 +183,8 @@ struct TickProbe {
 TEST_F(DirectorTest, TickRunsRemovalsThenSchedulerThenAudioThenBackKey) {
   ASSERT_TRUE(Start().ok());
   TickProbe probe{&tickLog, {}};
-  TBEventManager::SP()->AddEvent("gone", [](const std::string&, const TBEventArgs&) {}, &probe);
+  TBEventManager::SP()->AddEvent(
+      "gone", [](const std::string&, const TBEventArgs&) {}, &probe);
   TBEventManager::SP()->RemoveEvent("gone", &probe);
   TBSchedule::SP()->AddScheduleEntry(TBLoopHandler::Bind<&TickProbe::Tick>(&probe), &probe);
   TBDirector::EscapeButtonMethod.Add(TBDirector::EscapeButtonHandle::Bind<&TickProbe::Back>(&probe));

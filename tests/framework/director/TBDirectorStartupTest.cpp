@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "framework/director/DirectorFixture.h"
 #include "framework/director/TBDirectorGo.h"
 #include "framework/director/TBEngineConfig.h"
-#include "framework/director/DirectorFixture.h"
 
 namespace Tamber::testing {
 namespace {

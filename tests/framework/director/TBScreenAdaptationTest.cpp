@@ -1,6 +1,6 @@
-#include "framework/director/TBScreenAdaptation.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/director/TBScreenAdaptation.h"
 
 namespace Tamber {
 namespace {

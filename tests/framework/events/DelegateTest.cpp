@@ -1,9 +1,8 @@
-#include "framework/events/Delegate.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "framework/events/Delegate.h"
 #include "framework/events/TBMulticastDelegate.h"
 
 namespace Tamber {
@@ -34,8 +33,8 @@ TEST(DelegateTest, EqualForTheSameFunctionOnTheSameObject) {
       {"same method, same object", D::Bind<&Base::Tick>(&a), D::Bind<&Base::Tick>(&a), true},
       {"same method, other object", D::Bind<&Base::Tick>(&a), D::Bind<&Base::Tick>(&b), false},
       {"other method, same object", D::Bind<&Base::Tick>(&a), D::Bind<&Base::Other>(&a), false},
-      {"through a derived pointer", D::Bind<&Base::Tick>(&d),
-       D::Bind<&Base::Tick>(static_cast<Base*>(&d)), true},
+      {"through a derived pointer", D::Bind<&Base::Tick>(&d), D::Bind<&Base::Tick>(static_cast<Base*>(&d)),
+       true},
       {"free functions", D::Bind<&FreeTick>(), D::Bind<&FreeTick>(), true},
       {"different free functions", D::Bind<&FreeTick>(), D::Bind<&FreeOther>(), false},
       {"empty", D{}, D{}, true},
@@ -48,8 +47,8 @@ TEST(DelegateTest, CallsTheBoundFunction) {
   Base a;
   a.log = &log;
   a.id = 3;
-  D::Bind<&Base::Tick>(&a)(0.5f);
-  D::Bind<&Base::Other>(&a)(0.5f);
+  D::Bind<&Base::Tick> (&a)(0.5f);
+  D::Bind<&Base::Other> (&a)(0.5f);
   g_freeCalls = 0;
   D::Bind<&FreeTick>()(1);
   EXPECT_EQ(log, (std::vector<int>{3, -3}));

@@ -1,5 +1,3 @@
-#include "framework/events/TBEventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "framework/events/TBEventManager.h"
 
 namespace Tamber {
 namespace {
@@ -61,11 +60,10 @@ TEST_P(SwapRemovalOrder, LastEntryMovesIntoTheHole) {
   EXPECT_EQ(mgr.tagListSize("x"), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeTargets, SwapRemovalOrder,
-    ::testing::Values(SwapCase{"A", {"B:x", "C:x"}},   // C moved to position 0
-                      SwapCase{"B", {"C:x", "A:x"}},   // C moved to position 1
-                      SwapCase{"C", {"B:x", "A:x"}}));
+INSTANTIATE_TEST_SUITE_P(ThreeTargets, SwapRemovalOrder,
+                         ::testing::Values(SwapCase{"A", {"B:x", "C:x"}},  // C moved to position 0
+                                           SwapCase{"B", {"C:x", "A:x"}},  // C moved to position 1
+                                           SwapCase{"C", {"B:x", "A:x"}}));
 
 TEST_F(EventManagerTest, RemovalIsDeferredToUpdate) {
   AddAll("x");
@@ -81,10 +79,13 @@ TEST_F(EventManagerTest, RemovalIsDeferredToUpdate) {
 
 TEST_F(EventManagerTest, HandlerRemovingItselfIsNotCalledAgain) {
   int calls = 0;
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) {
-    ++calls;
-    mgr.RemoveEvent("x", &A);
-  }, &A);
+  mgr.AddEvent(
+      "x",
+      [&](const std::string&, const TBEventArgs&) {
+        ++calls;
+        mgr.RemoveEvent("x", &A);
+      },
+      &A);
   mgr.ExecuteEvent("x", {});
   mgr.ExecuteEvent("x", {});  // before the tick: dirty, skipped
   mgr.Update();
@@ -97,17 +98,21 @@ TEST_F(EventManagerTest, HandlerRemovingItselfIsNotCalledAgain) {
 TEST_F(EventManagerTest, RegistrationRemovedBeforeItsTurnIsSkippedInThatDelivery) {
   mgr.AddEvent("x", Logger(A), &A);
   mgr.AddEvent("x", Logger(B), &B);
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) {
-    log.push_back("C:x");
-    mgr.RemoveEvent("x", &A);
-  }, &C);
+  mgr.AddEvent(
+      "x",
+      [&](const std::string&, const TBEventArgs&) {
+        log.push_back("C:x");
+        mgr.RemoveEvent("x", &A);
+      },
+      &C);
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"C:x", "B:x"}));
 }
 
 TEST_F(EventManagerTest, RevivalBeforeTheTickKeepsTheFirstHandler) {
   mgr.AddEvent("x", Logger(A), &A);
   mgr.RemoveEvent("x", &A);
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("second"); }, &A);
+  mgr.AddEvent(
+      "x", [&](const std::string&, const TBEventArgs&) { log.push_back("second"); }, &A);
   EXPECT_EQ(mgr.pendingRemovals(), 0u);
   EXPECT_TRUE(mgr.isRemoveDirty());  // unchanged by the revival
   mgr.Update();
@@ -122,19 +127,20 @@ struct OwnerReuseCase {
 };
 void PrintTo(const OwnerReuseCase& c, std::ostream* os) { *os << c.name; }
 
-class OwnerAddressReuse : public EventManagerTest,
-                          public ::testing::WithParamInterface<OwnerReuseCase> {};
+class OwnerAddressReuse : public EventManagerTest, public ::testing::WithParamInterface<OwnerReuseCase> {};
 
 TEST_P(OwnerAddressReuse, NeverRevivesTheDeadOwnersHandler) {
   struct Owner : engine::Object {};
   alignas(Owner) unsigned char place[sizeof(Owner)];
   Owner* dead = new (place) Owner;
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("dead"); }, dead);
+  mgr.AddEvent(
+      "x", [&](const std::string&, const TBEventArgs&) { log.push_back("dead"); }, dead);
   GetParam().remove(mgr, dead);
   dead->~Owner();
   Owner* born = new (place) Owner;
   ASSERT_EQ(static_cast<void*>(born), static_cast<void*>(place));
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("born"); }, born);
+  mgr.AddEvent(
+      "x", [&](const std::string&, const TBEventArgs&) { log.push_back("born"); }, born);
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"born"}));
   mgr.Update();
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"born"}));
@@ -145,16 +151,16 @@ TEST_P(OwnerAddressReuse, NeverRevivesTheDeadOwnersHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Removals, OwnerAddressReuse,
-    ::testing::Values(
-        OwnerReuseCase{"RemoveEvent",
-                       [](TBEventManager& m, const engine::Object* o) { m.RemoveEvent("x", o); }},
-        OwnerReuseCase{"RemoveAllEvent",
-                       [](TBEventManager& m, const engine::Object* o) { m.RemoveAllEvent(o); }}),
+    ::testing::Values(OwnerReuseCase{"RemoveEvent", [](TBEventManager& m,
+                                                       const engine::Object* o) { m.RemoveEvent("x", o); }},
+                      OwnerReuseCase{"RemoveAllEvent", [](TBEventManager& m,
+                                                          const engine::Object* o) { m.RemoveAllEvent(o); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventManagerTest, SecondRegistrationOfTheSameTagIsIgnored) {
   mgr.AddEvent("x", Logger(A), &A);
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) { log.push_back("second"); }, &A);
+  mgr.AddEvent(
+      "x", [&](const std::string&, const TBEventArgs&) { log.push_back("second"); }, &A);
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"A:x"}));
   EXPECT_EQ(mgr.tagListSize("x"), 1u);
 }
@@ -177,30 +183,39 @@ TEST_F(EventManagerTest, RemoveAllDropsEveryTagOfTheTarget) {
 }
 
 TEST_F(EventManagerTest, RegistrationAddedDuringDeliveryIsFirstCalledNextTime) {
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) {
-    log.push_back("A:x");
-    mgr.AddEvent("x", Logger(B), &B);
-  }, &A);
+  mgr.AddEvent(
+      "x",
+      [&](const std::string&, const TBEventArgs&) {
+        log.push_back("A:x");
+        mgr.AddEvent("x", Logger(B), &B);
+      },
+      &A);
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"A:x"}));
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"B:x", "A:x"}));
 }
 
 TEST_F(EventManagerTest, RegistrationRevivedDuringDeliveryIsCalledIfNotReached) {
   mgr.AddEvent("x", Logger(A), &A);
-  mgr.AddEvent("x", [&](const std::string&, const TBEventArgs&) {
-    log.push_back("B:x");
-    mgr.AddEvent("x", Logger(C), &A);  // revives A's first handler
-  }, &B);
+  mgr.AddEvent(
+      "x",
+      [&](const std::string&, const TBEventArgs&) {
+        log.push_back("B:x");
+        mgr.AddEvent("x", Logger(C), &A);  // revives A's first handler
+      },
+      &B);
   mgr.RemoveEvent("x", &A);
   EXPECT_EQ(Deliver("x"), (std::vector<std::string>{"B:x", "A:x"}));
 }
 
 TEST_F(EventManagerTest, DeliveriesNest) {
-  mgr.AddEvent("outer", [&](const std::string& tag, const TBEventArgs&) {
-    log.push_back("A:" + tag);
-    mgr.ExecuteEvent("inner", {});
-    mgr.ExecuteEvent("outer2", {});
-  }, &A);
+  mgr.AddEvent(
+      "outer",
+      [&](const std::string& tag, const TBEventArgs&) {
+        log.push_back("A:" + tag);
+        mgr.ExecuteEvent("inner", {});
+        mgr.ExecuteEvent("outer2", {});
+      },
+      &A);
   mgr.AddEvent("inner", Logger(B), &B);
   mgr.AddEvent("outer", Logger(C), &C);
   EXPECT_EQ(Deliver("outer"), (std::vector<std::string>{"C:outer", "A:outer", "B:inner"}));
@@ -208,8 +223,8 @@ TEST_F(EventManagerTest, DeliveriesNest) {
 
 TEST_F(EventManagerTest, HandlerErrorEndsTheDeliveryAndLeavesTheManagerUsable) {
   AddAll("x");
-  mgr.AddEvent("x", [](const std::string&, const TBEventArgs&) { throw std::runtime_error("boom"); },
-               &log);
+  mgr.AddEvent(
+      "x", [](const std::string&, const TBEventArgs&) { throw std::runtime_error("boom"); }, &log);
   log.clear();
   EXPECT_THROW(mgr.ExecuteEvent("x", {}), std::runtime_error);
   EXPECT_TRUE(log.empty());
@@ -221,11 +236,14 @@ TEST_F(EventManagerTest, HandlerErrorEndsTheDeliveryAndLeavesTheManagerUsable) {
 
 TEST_F(EventManagerTest, UpdateInsideADeliveryWaitsForTheTick) {
   AddAll("x");
-  mgr.AddEvent("y", [&](const std::string&, const TBEventArgs&) {
-    mgr.RemoveEvent("x", &A);
-    mgr.Update();
-    EXPECT_EQ(mgr.tagListSize("x"), 3u);
-  }, &B);
+  mgr.AddEvent(
+      "y",
+      [&](const std::string&, const TBEventArgs&) {
+        mgr.RemoveEvent("x", &A);
+        mgr.Update();
+        EXPECT_EQ(mgr.tagListSize("x"), 3u);
+      },
+      &B);
   mgr.ExecuteEvent("y", {});
   mgr.Update();
   EXPECT_EQ(mgr.tagListSize("x"), 2u);
@@ -246,11 +264,14 @@ TEST_F(EventManagerTest, HandlersReceiveTheCallersArgumentsWithoutCopies) {
   const TBEventArgs args{std::any(7), std::any(std::string("s1")), std::any(CopyCounter{})};
   std::vector<const TBEventArgs*> seen;
   for (Listener* l : {&A, &B, &C})
-    mgr.AddEvent("x", [&](const std::string&, const TBEventArgs& a) {
-      seen.push_back(&a);
-      EXPECT_EQ(std::any_cast<int>(a[0]), 7);
-      EXPECT_EQ(std::any_cast<const std::string&>(a[1]), "s1");
-    }, l);
+    mgr.AddEvent(
+        "x",
+        [&](const std::string&, const TBEventArgs& a) {
+          seen.push_back(&a);
+          EXPECT_EQ(std::any_cast<int>(a[0]), 7);
+          EXPECT_EQ(std::any_cast<const std::string&>(a[1]), "s1");
+        },
+        l);
   CopyCounter::copies = 0;
   mgr.ExecuteEvent("x", args);
   EXPECT_EQ(CopyCounter::copies, 0);

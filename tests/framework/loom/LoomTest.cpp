@@ -1,5 +1,3 @@
-#include "framework/loom/Loom.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "framework/loom/Loom.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 
@@ -47,10 +46,12 @@ TEST_F(LoomTest, BackgroundItemRunsOnTheMainThreadNextFrameAfterEarlierOnes) {
   Loom::QueueOnMainThread(Logger(), 1);
   std::thread::id ranOn;
   std::thread producer([&] {
-    Loom::QueueOnMainThread([&](const std::any& p) {
-      ranOn = std::this_thread::get_id();
-      log.push_back(std::any_cast<int>(p));
-    }, 2);
+    Loom::QueueOnMainThread(
+        [&](const std::any& p) {
+          ranOn = std::this_thread::get_id();
+          log.push_back(std::any_cast<int>(p));
+        },
+        2);
   });
   producer.join();
   EXPECT_TRUE(log.empty());
@@ -73,9 +74,9 @@ TEST_F(LoomTest, OffTheMainThreadNoComponentIsCreatedButItemsWait) {
 
 TEST_F(LoomTest, DelaysCountOnTheGameClock) {
   Loom::Initialize();
-  Loom::QueueOnMainThread(Logger(), 0, 0.0f);       // immediate queue
-  Loom::QueueOnMainThread(Logger(), -1, -1.0f);     // delayed, due at once
-  Loom::QueueOnMainThread(Logger(), 5, 0.05f);      // three frames of 1/60 s
+  Loom::QueueOnMainThread(Logger(), 0, 0.0f);    // immediate queue
+  Loom::QueueOnMainThread(Logger(), -1, -1.0f);  // delayed, due at once
+  Loom::QueueOnMainThread(Logger(), 5, 0.05f);   // three frames of 1/60 s
   EXPECT_EQ(Loom::queue().pendingCount(), 1u);
   EXPECT_EQ(Loom::queue().delayedCount(), 2u);
   Frames(1);

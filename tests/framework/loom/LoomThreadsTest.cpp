@@ -79,10 +79,12 @@ TEST(LoomQueueTest, EightProducersKeepTheirOrderAndEveryItemRunsOnceOnTheDrainin
 TEST(LoomQueueTest, ActionsQueuedWhileDrainingRunAtTheNextDrain) {
   LoomQueue q;
   std::vector<int> log;
-  q.Queue([&](const std::any&) {
-    log.push_back(1);
-    q.Queue([&](const std::any&) { log.push_back(3); }, {});
-  }, {});
+  q.Queue(
+      [&](const std::any&) {
+        log.push_back(1);
+        q.Queue([&](const std::any&) { log.push_back(3); }, {});
+      },
+      {});
   q.Queue([&](const std::any&) { log.push_back(2); }, {});
   q.Drain(0);
   EXPECT_EQ(log, (std::vector<int>{1, 2}));

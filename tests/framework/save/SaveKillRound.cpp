@@ -68,8 +68,8 @@ KillRound RunKillRound(Tamber::TBSaveData& store, const std::string& name, uint6
   }
   if (out.acknowledged > 0 && saved < last) {
     out.lostUpdate = true;
-    out.detail = "the save holds " + std::to_string(saved) + ", the last finished write was " +
-                 std::to_string(last);
+    out.detail =
+        "the save holds " + std::to_string(saved) + ", the last finished write was " + std::to_string(last);
   }
   if (store.HasBackup(name)) {
     engine::Result<std::string> backup = store.ReadBackup(name);

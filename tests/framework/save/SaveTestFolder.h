@@ -45,7 +45,8 @@ class SaveTestFolder {
   bool Has(const std::string& name) const { return std::filesystem::exists(m_dir / name); }
   std::vector<std::string> Files() const {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(m_dir)) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(m_dir))
+      out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }

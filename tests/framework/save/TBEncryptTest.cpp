@@ -39,8 +39,8 @@ const KnownAnswer kKnownAnswers[] = {
     {"a", "com.tamber.lockwise", "yRqQbOFt3bs=", "c91a906ce16dddbb"},
     {"abcd", "com.tamber.lockwise", "6+hhJRM1rGk=", "ebe861251335ac69"},
     {"abcde", "com.tamber.lockwise", "CDdK6qZMOJWJq5LO", "08374aeaa64c389589ab92ce"},
-    {"{\"IsFirst\":true}", "com.tamber.lockwise", "2b1grWYWD/XAUSRUK9BfQ1lVX2s=",
-     "d9bd60ad66160ff5c05124542bd05f4359555f6b"},
+    {"{\"IsFirst\":true}", "com.tamber.lockwise",
+     "2b1grWYWD/XAUSRUK9BfQ1lVX2s=", "d9bd60ad66160ff5c05124542bd05f4359555f6b"},
     {"0123456789abcdef0123456789abcdef", "0123456789abcdef",
      "WXqCSHNmWyXxn3CNl6JQ1FVAxUe9hDwwYJEXyRBuoK4zziM9",
      "597a824873665b25f19f708d97a250d45540c547bd843c30609117c9106ea0ae33ce233d"},
@@ -58,8 +58,7 @@ TEST(TBEncryptTest, MatchesKnownAnswersInEveryForm) {
     EXPECT_EQ(TBEncrypt::Encrypt(dataBytes, keyBytes), expected);
     EXPECT_EQ(TBEncrypt::Encrypt(dataBytes, std::string_view(k.key)), expected);
     EXPECT_EQ(TBEncrypt::Encrypt(std::string_view(k.data), keyBytes), expected);
-    EXPECT_EQ(TBEncrypt::EncryptToBase64String(std::string_view(k.data), std::string_view(k.key)),
-              k.base64);
+    EXPECT_EQ(TBEncrypt::EncryptToBase64String(std::string_view(k.data), std::string_view(k.key)), k.base64);
     EXPECT_EQ(TBEncrypt::EncryptToBase64String(dataBytes, keyBytes), k.base64);
     EXPECT_EQ(TBEncrypt::Decrypt(expected, keyBytes), dataBytes);
     EXPECT_EQ(TBEncrypt::DecryptToString(expected, std::string_view(k.key)), k.data);
@@ -125,8 +124,8 @@ TEST(TBEncryptTest, WrongKeyFailsInsteadOfReturningGarbage) {
 }
 
 TEST(TBEncryptTest, DamagedOrShortInputFailsTheLengthCheck) {
-  const Bytes enc = TBEncrypt::Encrypt(std::string_view("{\"IsFirst\":true,\"Levels\":{}}"),
-                                       std::string_view("key"));
+  const Bytes enc =
+      TBEncrypt::Encrypt(std::string_view("{\"IsFirst\":true,\"Levels\":{}}"), std::string_view("key"));
   Bytes flipped = enc;
   flipped[enc.size() / 2] ^= 0x10;
   const Bytes truncated(enc.begin(), enc.end() - 4);

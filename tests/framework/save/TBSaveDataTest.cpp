@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/state/StateReset.h"
 #include "framework/save/SaveTestFolder.h"
@@ -78,9 +77,16 @@ TEST_F(TBSaveDataTest, WrongKeyOrDamageIsAnErrorThatNamesNoKey) {
 }
 
 TEST_F(TBSaveDataTest, NamesThatCouldLeaveTheFolderAreRefused) {
-  const std::string escapes[] = {"", ".", "..", "../UserData.tamber", "sub/UserData.tamber",
-                                 "/tmp/UserData.tamber", "..\\UserData.tamber",
-                                 std::string("a\0b", 3), "line\nbreak", std::string(201, 'x')};
+  const std::string escapes[] = {"",
+                                 ".",
+                                 "..",
+                                 "../UserData.tamber",
+                                 "sub/UserData.tamber",
+                                 "/tmp/UserData.tamber",
+                                 "..\\UserData.tamber",
+                                 std::string("a\0b", 3),
+                                 "line\nbreak",
+                                 std::string(201, 'x')};
   for (const std::string& name : escapes) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(TBSaveData::IsValidName(name));
@@ -107,8 +113,7 @@ TEST_F(TBSaveDataTest, SymbolicLinksAreNeverFollowedOutOfTheFolder) {
   std::filesystem::create_symlink(victim, data / "Other.tamber");
   EXPECT_FALSE(store.ReadData("Other.tamber").ok());
   std::ifstream in(victim);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-            "precious");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "precious");
   EXPECT_EQ(*store.ReadData("UserData.tamber"), "new save");
   std::filesystem::remove_all(outside);
 }

@@ -1,11 +1,10 @@
-#include "framework/schedule/TBExecuteMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include "framework/schedule/TBExecuteMgr.h"
 #include "framework/schedule/TBSchedule.h"
 
 namespace Tamber {

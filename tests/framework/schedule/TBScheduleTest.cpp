@@ -1,11 +1,10 @@
-#include "framework/schedule/TBSchedule.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "framework/schedule/TBSchedule.h"
 #include "framework/schedule/TBScheduleTimer.h"
 
 namespace Tamber {
@@ -45,9 +44,9 @@ TEST_F(ScheduleTest, RunsInAscendingPriorityWhateverTheRegistrationOrder) {
     TBSchedule s;
     Probe entry = Make("entry"), timer = Make("timer"), render = Make("render");
     for (int k : order) {
-      if (k == 0) s.AddScheduleEntry(entry.tick(), &entry);              // 500
-      if (k == 1) s.AddScheduleTimer(timer.tick(), &timer, 0.0f);        // 1000, every pass
-      if (k == 2) s.AddScheduleRender(render.tick(), &render);           // 5000
+      if (k == 0) s.AddScheduleEntry(entry.tick(), &entry);        // 500
+      if (k == 1) s.AddScheduleTimer(timer.tick(), &timer, 0.0f);  // 1000, every pass
+      if (k == 2) s.AddScheduleRender(render.tick(), &render);     // 5000
     }
     log.clear();
     s.Update(0.1f);
@@ -121,15 +120,14 @@ TEST_P(TimerTable, CallsAndSelfRemoval) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timers, TimerTable,
-    ::testing::Values(
-        TimerCase{"interval 0.5 repeat 3 at 0.2", 0.5f, 0, 3, 0.2f, 12, {3, 6, 9}, 9},
-        TimerCase{"one-shot after delay 2 at 0.5", 0, 2, 1, 0.5f, 8, {4}, 4},
-        TimerCase{"interval 0 every pass, twice", 0, 0, 2, 0.1f, 5, {1, 2}, 2},
-        TimerCase{"forever interval 0", 0, 0, -1, 0.1f, 4, {1, 2, 3, 4}, 0},
-        TimerCase{"forever interval 1 at 0.3", 1, 0, 0, 0.3f, 8, {4, 8}, 0},
-        // After the delayed call the next interval counts from that call.
-        TimerCase{"delay 2 then interval 1, three calls", 1, 2, 3, 0.5f, 10, {4, 6, 8}, 8},
-        TimerCase{"forever after a delay", 1, 1, 0, 0.5f, 6, {2, 4, 6}, 0}));
+    ::testing::Values(TimerCase{"interval 0.5 repeat 3 at 0.2", 0.5f, 0, 3, 0.2f, 12, {3, 6, 9}, 9},
+                      TimerCase{"one-shot after delay 2 at 0.5", 0, 2, 1, 0.5f, 8, {4}, 4},
+                      TimerCase{"interval 0 every pass, twice", 0, 0, 2, 0.1f, 5, {1, 2}, 2},
+                      TimerCase{"forever interval 0", 0, 0, -1, 0.1f, 4, {1, 2, 3, 4}, 0},
+                      TimerCase{"forever interval 1 at 0.3", 1, 0, 0, 0.3f, 8, {4, 8}, 0},
+                      // After the delayed call the next interval counts from that call.
+                      TimerCase{"delay 2 then interval 1, three calls", 1, 2, 3, 0.5f, 10, {4, 6, 8}, 8},
+                      TimerCase{"forever after a delay", 1, 1, 0, 0.5f, 6, {2, 4, 6}, 0}));
 
 TEST_F(ScheduleTest, PausedTimerKeepsItsTimeUntilResumed) {
   Probe p = Make("t");

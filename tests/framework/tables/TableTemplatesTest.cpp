@@ -178,8 +178,7 @@ TEST_F(TableTest, TextsThatAreNotArraysOfFittingRecordsFailAndLeaveTheTableEmpty
     EXPECT_FALSE(t.Init(c.text));
     EXPECT_TRUE(t.ItemTable().empty());
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].rfind("[ERROR] Failed to init TabManager:KeyTable, parse error: ", 0), 0u)
-        << log[0];
+    EXPECT_EQ(log[0].rfind("[ERROR] Failed to init TabManager:KeyTable, parse error: ", 0), 0u) << log[0];
     // A failed parse leaves the table empty, so it can still be filled.
     EXPECT_TRUE(t.Init(R"([{"ID": 4}])"));
   }

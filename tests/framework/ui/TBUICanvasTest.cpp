@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "UIFrameworkTest.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,6 @@
 #include "framework/ui/TBUIBaseView.h"
 #include "framework/ui/TBUICanvas.h"
 #include "framework/ui/TBUICtrlTemplate.h"
-#include "UIFrameworkTest.h"
 #include "widgets/input/TB2DRaycaster.h"
 
 namespace uitest {
@@ -59,9 +59,7 @@ class UICanvasTest : public UIFrameworkTest {
     TBUIMananger::SP()->RegisterUICtrl(id, std::move(c));
     return raw;
   }
-  TBUICanvas* canvas() const {
-    return dynamic_cast<TBUICanvas*>(Tamber::TBDirector::SP()->TBUICanvas());
-  }
+  TBUICanvas* canvas() const { return dynamic_cast<TBUICanvas*>(Tamber::TBDirector::SP()->TBUICanvas()); }
   static size_t Sibling(const StackCtrl* c) { return c->view()->transform()->GetSiblingIndex(); }
 };
 
@@ -138,7 +136,8 @@ TEST_F(UICanvasTest, ASceneChangeHandsTheMainCameraToTheCanvas) {
   EXPECT_EQ(raycaster->maxRayIntersections(), 32);
   // A second load keeps one raycaster per camera.
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow("UICanvasCam").ok());
-  EXPECT_EQ(engine::World::Get().FindWithTag("MainCamera")->GetComponents<Tamber::TB2DRaycaster>().size(), 1u);
+  EXPECT_EQ(engine::World::Get().FindWithTag("MainCamera")->GetComponents<Tamber::TB2DRaycaster>().size(),
+            1u);
 }
 
 TEST_F(UICanvasTest, ShownViewsSurviveSceneLoadsAndUnshownOnesGoWithTheirScene) {

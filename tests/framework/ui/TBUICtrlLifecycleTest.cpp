@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UIFrameworkTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -16,7 +17,6 @@
 #include "framework/ui/TBUIContentError.h"
 #include "framework/ui/TBUICtrlTemplate.h"
 #include "framework/ui/TBUILink.h"
-#include "UIFrameworkTest.h"
 
 namespace uitest {
 namespace {
@@ -84,8 +84,7 @@ class UICtrlLifecycle : public UIFrameworkTest {
   }
 
   LogCtrl* Register(int id, std::string url, Log* into, std::string prefix = "") {
-    auto c = std::make_unique<LogCtrl>(TBUIVo::Create(id, std::move(url), 0, false), into,
-                                       std::move(prefix));
+    auto c = std::make_unique<LogCtrl>(TBUIVo::Create(id, std::move(url), 0, false), into, std::move(prefix));
     LogCtrl* raw = c.get();
     TBUIMananger::SP()->RegisterUICtrl(id, std::move(c));
     return raw;
@@ -185,8 +184,8 @@ TEST_F(UICtrlLifecycle, CloseViewHidesThroughTheManager) {
 }
 
 TEST_F(UICtrlLifecycle, EventsForUnregisteredIdsAreIgnored) {
-  for (const char* tag : {TBUIEvent::UICreate, TBUIEvent::UIShow, TBUIEvent::UIHide,
-                          TBUIEvent::UIDestory, TBUIEvent::UIUserData})
+  for (const char* tag : {TBUIEvent::UICreate, TBUIEvent::UIShow, TBUIEvent::UIHide, TBUIEvent::UIDestory,
+                          TBUIEvent::UIUserData})
     Raise(tag, 99);
   // A malformed argument (not a boxed int) is ignored too.
   Tamber::TBEventManager::SP()->ExecuteEvent(TBUIEvent::UIShow, {std::any(std::string("1"))});
@@ -295,8 +294,7 @@ TEST_F(UICtrlLifecycle, ALinkedViewShownAgainGoesWithItsScene) {
   Raise(TBUIEvent::UIShow, kPanel);
   ASSERT_TRUE(ctrl->loaded());
   EXPECT_FALSE(ctrl->view()->isLinked());
-  EXPECT_EQ(ctrl->view()->gameObject()->parent(),
-            Tamber::TBDirector::SP()->TBUICanvas()->gameObject());
+  EXPECT_EQ(ctrl->view()->gameObject()->parent(), Tamber::TBDirector::SP()->TBUICanvas()->gameObject());
 }
 
 TEST_F(UICtrlLifecycle, LinkingAnotherViewDestroysTheLoadedOne) {

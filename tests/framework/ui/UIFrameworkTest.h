@@ -6,18 +6,18 @@
 #include <any>
 #include <memory>
 
+#include "UITestRoot.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
-#include "widgets/TamberTypes.h"
 #include "framework/director/TBDirector.h"
+#include "framework/director/TBEngineConfig.h"
 #include "framework/director/TBLaunchApp.h"
 #include "framework/director/TBLaunchRegistry.h"
-#include "framework/director/TBEngineConfig.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIEvent.h"
 #include "framework/ui/TBUIMananger.h"
 #include "support/EngineTest.h"
-#include "UITestRoot.h"
+#include "widgets/TamberTypes.h"
 
 namespace uitest {
 

@@ -3,12 +3,12 @@
 // and UI canvas copied from Resources/, plus prefabs a test writes itself.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace uitest {
 

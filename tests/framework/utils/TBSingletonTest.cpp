@@ -1,11 +1,10 @@
-#include "framework/utils/TBSingleton.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/state/StateReset.h"
+#include "framework/utils/TBSingleton.h"
 
 namespace Tamber {
 namespace {

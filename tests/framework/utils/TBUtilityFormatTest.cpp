@@ -20,11 +20,9 @@ TEST(UtilityFormatTest, ColorToHexRoundsHalvesToEven) {
     engine::Color c;
     const char* hex;
   } cases[] = {
-      {{1, 1, 1, 1}, "FFFFFFFF"},
-      {{1, 0, 0, 0.5f}, "FF000080"},           // 127.5 -> 128 (even)
-      {{0, 0, 0, 0}, "00000000"},
-      {{0.2f, 0.4f, 0.6f, 0.8f}, "336699CC"},
-      {{2, -1, 0, 1}, "FF0000FF"},              // out of range: clamped
+      {{1, 1, 1, 1}, "FFFFFFFF"},  {{1, 0, 0, 0.5f}, "FF000080"},  // 127.5 -> 128 (even)
+      {{0, 0, 0, 0}, "00000000"},  {{0.2f, 0.4f, 0.6f, 0.8f}, "336699CC"},
+      {{2, -1, 0, 1}, "FF0000FF"},  // out of range: clamped
   };
   for (const Case& c : cases) EXPECT_EQ(TBUtility::ColorToHex(c.c), c.hex) << c.hex;
 }
@@ -56,9 +54,9 @@ TEST(UtilityFormatTest, TimeToStringTable) {
     bool isHour;
     const char* text;
   } cases[] = {
-      {59, false, "00:59"},       {600, false, "10:00"},     {3725, true, "01:02:05"},
-      {3725, false, "02:05"},     {90061, true, "01:01:01"},  // the day is dropped
-      {0, true, "00:00:00"},      {86399, true, "23:59:59"},  {3600 * 30, false, "00:00"},
+      {59, false, "00:59"},   {600, false, "10:00"},     {3725, true, "01:02:05"},
+      {3725, false, "02:05"}, {90061, true, "01:01:01"},  // the day is dropped
+      {0, true, "00:00:00"},  {86399, true, "23:59:59"}, {3600 * 30, false, "00:00"},
       {-5, false, "00:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(TBUtility::TimeToString(c.t, c.isHour), c.text) << c.t;
@@ -68,8 +66,8 @@ TEST(UtilityFormatTest, TimeStampCountsLocalTime) {
   const char* old = std::getenv("TZ");
   const std::string saved = old ? old : "";
   // POSIX TZ "XXX-3" is three hours ahead of UTC.
-  for (auto [tz, offset] : {std::pair{"UTC0", 0}, std::pair{"XXX-3", 3 * 3600},
-                            std::pair{"YYY+5", -5 * 3600}}) {
+  for (auto [tz, offset] :
+       {std::pair{"UTC0", 0}, std::pair{"XXX-3", 3 * 3600}, std::pair{"YYY+5", -5 * 3600}}) {
     setenv("TZ", tz, 1);
     tzset();
     const int64_t utc = static_cast<int64_t>(std::time(nullptr));

@@ -29,9 +29,8 @@ TEST(UtilityGeometryTest, AngleIsUnsignedInDegrees) {
     engine::Vec2 cen, a, b;
     float degrees;
   } cases[] = {
-      {{0, 0}, {1, 0}, {0, 1}, 90},   {{0, 0}, {0, 1}, {1, 0}, 90},
-      {{1, 1}, {2, 1}, {0, 1}, 180},  {{0, 0}, {1, 1}, {2, 2}, 0},
-      {{0, 0}, {1, 0}, {1, 1}, 45},   {{0, 0}, {0, 0}, {1, 0}, 0},  // zero vector
+      {{0, 0}, {1, 0}, {0, 1}, 90}, {{0, 0}, {0, 1}, {1, 0}, 90}, {{1, 1}, {2, 1}, {0, 1}, 180},
+      {{0, 0}, {1, 1}, {2, 2}, 0},  {{0, 0}, {1, 0}, {1, 1}, 45}, {{0, 0}, {0, 0}, {1, 0}, 0},  // zero vector
   };
   for (const Case& c : cases) EXPECT_NEAR(TBUtility::Angle(c.cen, c.a, c.b), c.degrees, 1e-3f);
 }
@@ -42,9 +41,9 @@ TEST(UtilityGeometryTest, ProjectionIsTheFootOfThePerpendicular) {
     float k;
     engine::Vec2 out, foot;
   } cases[] = {
-      {{0, 0}, 0, {3, 5}, {3, 0}},   // horizontal line
-      {{0, 0}, 1, {0, 2}, {1, 1}},   // diagonal
-      {{0, 1}, 2, {0, 1}, {0, 1}},   // point on the line
+      {{0, 0}, 0, {3, 5}, {3, 0}},  // horizontal line
+      {{0, 0}, 1, {0, 2}, {1, 1}},  // diagonal
+      {{0, 1}, 2, {0, 1}, {0, 1}},  // point on the line
       {{1, 0}, -1, {0, 0}, {0.5f, 0.5f}},
   };
   for (const Case& c : cases) {

@@ -91,7 +91,8 @@ TEST_F(UtilitySceneTest, PointerOverUIAsksTheInstalledQuery) {
 
 TEST_F(UtilitySceneTest, WifiMeansLocalAreaReachability) {
   using R = engine::NetworkReachability;
-  for (auto [r, wifi] : {std::pair{R::ReachableViaLocalArea, true}, {R::ReachableViaCarrier, false},
+  for (auto [r, wifi] : {std::pair{R::ReachableViaLocalArea, true},
+                         {R::ReachableViaCarrier, false},
                          {R::NotReachable, false}}) {
     engine::Application::SetReachabilityOverride(r);
     EXPECT_EQ(TBUtility::IsWifi(), wifi);
@@ -112,12 +113,9 @@ TEST_F(UtilitySceneTest, RendererSortingByLayerThenOrderThenZ) {
     engine::Renderer *a, *b;
     int expected;
   } cases[] = {
-      {make("Back", 9, 5), make("Front", 0, 0), -1},
-      {make("Front", 0, 0), make("Back", 9, 5), 1},
-      {make("Back", 1, 5), make("Back", 2, 0), -1},
-      {make("Back", 1, -1), make("Back", 1, 2), -1},
-      {make("Back", 1, 2), make("Back", 1, -1), 1},
-      {make("Back", 1, 2), make("Back", 1, 2), 0},
+      {make("Back", 9, 5), make("Front", 0, 0), -1}, {make("Front", 0, 0), make("Back", 9, 5), 1},
+      {make("Back", 1, 5), make("Back", 2, 0), -1},  {make("Back", 1, -1), make("Back", 1, 2), -1},
+      {make("Back", 1, 2), make("Back", 1, -1), 1},  {make("Back", 1, 2), make("Back", 1, 2), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TBUtility::RenederSorting(*c.a, *c.b), c.expected);
   EXPECT_TRUE(engine::SortingLayers::LoadFromResources().ok());

@@ -15,15 +15,15 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Prefabs.h"
 #include "engine/content/SceneWriter.h"
-#include "engine/core/Transform.h"
-#include "engine/reflect/TypeInfo.h"
-#include "engine/resources/JsonParse.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/log/LogCapture.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
+#include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
 #include "lockwise/GameTypes.h"
@@ -135,8 +135,7 @@ void ExpectSameTree(const engine::GameObject& a, const engine::GameObject& b) {
   for (size_t i = 0; i < a.childCount(); ++i) ExpectSameTree(*a.GetChild(i), *b.GetChild(i));
 }
 
-class ShippedRoundTripTest : public ShippedContentTest,
-                             public ::testing::WithParamInterface<std::string> {};
+class ShippedRoundTripTest : public ShippedContentTest, public ::testing::WithParamInterface<std::string> {};
 
 // Each shipped scene and prefab: load, save, load again gives the same
 // objects, and saving that gives the same document.

@@ -27,15 +27,23 @@ class LWAnimatorActionsTest : public LWSceneTest {
   // which goes to "Done" when finished.
   void MakeRobot(const std::string& action) {
     ASSERT_TRUE(LoadObject("Robot", R"({"type": "Fsm", "states": [
-      {"name": "Run", "actions": [)" + action + R"(], "transitions": {"FINISHED": "Done"}},
-      {"name": "Done"}]})").ok());
+      {"name": "Run", "actions": [)" + action +
+                                        R"(], "transitions": {"FINISHED": "Done"}},
+      {"name": "Done"}]})")
+                    .ok());
     auto controller = std::make_shared<engine::AnimatorController>();
     engine::AnimatorLayer layer;
     layer.name = "Base";
-    layer.states.push_back({"Idle", Clip(R"({"loop": true, "curves": [{"property": "position.y",
-        "keys": [[0, 0], [1, 0]]}]})", "Test/Idle"), 1, ""});
-    layer.states.push_back({"Move", Clip(R"({"curves": [{"property": "position.x",
-        "keys": [[0, 0], [1, 10]]}]})", "Test/Move"), 1, ""});
+    layer.states.push_back({"Idle",
+                            Clip(R"({"loop": true, "curves": [{"property": "position.y",
+        "keys": [[0, 0], [1, 0]]}]})",
+                                 "Test/Idle"),
+                            1, ""});
+    layer.states.push_back({"Move",
+                            Clip(R"({"curves": [{"property": "position.x",
+        "keys": [[0, 0], [1, 10]]}]})",
+                                 "Test/Move"),
+                            1, ""});
     layer.defaultState = "Idle";
     controller->AddLayer(std::move(layer));
     animator = Find("Robot")->AddComponent<engine::Animator>();
@@ -121,7 +129,8 @@ TEST_F(LWAnimatorActionsTest, StopOnAnObjectWithoutAnimatorFinishes) {
     {"name": "Run", "actions": [{"type": "LWAnimatorStop", "stateName": "Move"},
                                 {"type": "LWAnimatorStopStart", "stateName": "Move"},
                                 {"type": "LWAnimatorPlay", "stateName": "Move"}],
-     "transitions": {"FINISHED": "Done"}}, {"name": "Done"}]})").ok());
+     "transitions": {"FINISHED": "Done"}}, {"name": "Done"}]})")
+                  .ok());
   Frames(1);
   EXPECT_EQ(StateOf("Plain"), "Done");
 }

@@ -1,10 +1,9 @@
 // LWClickEvent through real taps: an object is tappable only while a state
 // that listens for its clicks is active, and lets taps through otherwise.
 
-#include "lockwise/fsm/LWClickEvent.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "lockwise/fsm/LWClickEvent.h"
 #include "lockwise/fsm/LWSceneTest.h"
 #include "widgets/buttons/TBEventTriggerListener.h"
 
@@ -87,7 +86,8 @@ TEST_F(LWClickEventTest, EventTargetSendsTheClickToAnotherMachine) {
          "EventTarget": {"target": "gameObjectFsm", "gameObject": {"ref": "door"}, "fsmName": "Door"}}]}]}]},
     {"id": "door", "name": "Door", "position": [5, 0], "components": [{"type": "Fsm", "name": "Door",
       "events": ["PRESSED"], "states": [{"name": "Shut", "transitions": {"PRESSED": "Open"}}, {"name": "Open"}]}]}
-  ]})").ok());
+  ]})")
+                  .ok());
   Frames(1);
   Tap({0, 0, 0});
   EXPECT_EQ(StateOf("Door", "Door"), "Open");

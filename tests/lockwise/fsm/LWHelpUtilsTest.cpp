@@ -2,8 +2,6 @@
 // layer, moving machines to states, the machine registry and the event
 // forwarder that content binds to animation events.
 
-#include "lockwise/fsm/LWHelpUtils.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
@@ -14,6 +12,7 @@
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmBroadcastEvent.h"
 #include "lockwise/fsm/LWFsmController.h"
+#include "lockwise/fsm/LWHelpUtils.h"
 #include "lockwise/fsm/LWSceneTest.h"
 
 namespace lwtest {
@@ -27,16 +26,18 @@ const char* kTwoStates = R"({"type": "Fsm", "name": "M", "startState": "A", "eve
 
 TEST(LWHelpUtilsLanguageTest, DeviceLanguagesMapToTheGameCodes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"zh-cn", "zh-cn"}, {"zh", "zh-cn"},   {"zh-tw", "zh-hk"}, {"zh-hk", "zh-hk"},
-      {"ja", "jp"},       {"ko", "ko"},      {"en", "en"},       {"de", "en"},
-      {"fr", "en"},       {"", "en"},
+      {"zh-cn", "zh-cn"}, {"zh", "zh-cn"}, {"zh-tw", "zh-hk"}, {"zh-hk", "zh-hk"}, {"ja", "jp"},
+      {"ko", "ko"},       {"en", "en"},    {"de", "en"},       {"fr", "en"},       {"", "en"},
   };
   for (const auto& [device, code] : cases) EXPECT_EQ(Tamber::LanguageCode(device), code) << device;
 }
 
 TEST(LWHelpUtilsLanguageTest, SystemLanguageReadsTheDeviceLanguage) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"de_DE.UTF-8", "en"}, {"zh_TW.UTF-8", "zh-hk"}, {"zh-Hans", "zh-cn"}, {"ja_JP", "jp"}, {"ko-KR", "ko"}};
+  const std::pair<const char*, const char*> cases[] = {{"de_DE.UTF-8", "en"},
+                                                       {"zh_TW.UTF-8", "zh-hk"},
+                                                       {"zh-Hans", "zh-cn"},
+                                                       {"ja_JP", "jp"},
+                                                       {"ko-KR", "ko"}};
   for (const auto& [locale, code] : cases) {
     engine::PlatformSettings s;
     s.headless = true;
@@ -135,9 +136,11 @@ TEST_F(LWHelpUtilsTest, ControllerForgetsMachinesThatDied) {
 
 TEST_F(LWHelpUtilsTest, BroadcastEventForwardsNamedEventsBoundInContent) {
   ASSERT_TRUE(Load(std::string(R"({"objects": [
-    {"id": "box", "name": "Box", "components": [)") + kTwoStates + R"(]},
+    {"id": "box", "name": "Box", "components": [)") +
+                   kTwoStates + R"(]},
     {"name": "Relay", "components": [{"type": "LWFsmBroadcastEvent",
-        "m_FsmComponent": {"ref": "box", "component": "Fsm"}}]}]})").ok());
+        "m_FsmComponent": {"ref": "box", "component": "Fsm"}}]}]})")
+                  .ok());
   Frames(1);
   auto* relay = Find("Relay")->GetComponent<lockwise::LWFsmBroadcastEvent>();
   ASSERT_EQ(relay->m_FsmComponent.Get(), FsmOn("Box"));

@@ -26,12 +26,12 @@ TEST_F(LWSceneActionsTest, InitStateKeepsTheMachineInItsStateAcrossReEnabling) {
     const char* stateAfterReEnable;
   };
   const Case cases[] = {
-      {R"([{"type": "LWInitState"}])", "B"},
-      {"[]", "A"},  // without it the machine restarts
+      {R"([{"type": "LWInitState"}])", "B"}, {"[]", "A"},  // without it the machine restarts
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(LoadObject("Box", std::string(R"({"type": "Fsm", "events": ["GO"], "states": [
-      {"name": "A", "actions": )") + c.firstActions + R"(, "transitions": {"GO": "B"}}, {"name": "B"}]})")
+      {"name": "A", "actions": )") + c.firstActions +
+                                      R"(, "transitions": {"GO": "B"}}, {"name": "B"}]})")
                     .ok());
     Frames(1);
     FsmOn("Box")->SendEvent("GO");
@@ -66,7 +66,8 @@ TEST_F(LWSceneActionsTest, FsmChangeStateMovesTheNamedMachineAndFinishes) {
       {"name": "Flip", "actions": [{"type": "LWFsmChangeState",
         "FsmComponent": {"ref": "lamp", "component": "Fsm"}, "StateName": "On"}],
        "transitions": {"FINISHED": "Done"}},
-      {"name": "Done"}]}]}]})").ok());
+      {"name": "Done"}]}]}]})")
+                  .ok());
   Frames(1);
   EXPECT_EQ(StateOf("Lamp"), "On");
   EXPECT_EQ(StateOf("Switch"), "Done");
@@ -78,7 +79,8 @@ TEST_F(LWSceneActionsTest, FsmChangeStateOnAMachineNotStartedSetsWhereItStarts) 
       "states": [{"name": "Off"}, {"name": "On"}]}]},
     {"name": "Switch", "components": [{"type": "Fsm", "states": [{"name": "Flip", "actions": [
       {"type": "LWFsmChangeState", "FsmComponent": {"ref": "lamp", "component": "Fsm"}, "StateName": "On"}]}]}]}
-  ]})").ok());
+  ]})")
+                  .ok());
   Frames(1);
   // Find skips inactive objects; reach the lamp through the scene's roots.
   engine::Fsm* lampFsm = nullptr;
@@ -94,7 +96,8 @@ TEST_F(LWSceneActionsTest, FsmChangeStateOnAMachineNotStartedSetsWhereItStarts) 
 TEST_F(LWSceneActionsTest, FsmChangeStateWithoutAMachineStillFinishes) {
   ASSERT_TRUE(LoadObject("Box", R"({"type": "Fsm", "states": [
     {"name": "A", "actions": [{"type": "LWFsmChangeState", "StateName": "B"}], "transitions": {"FINISHED": "B"}},
-    {"name": "B"}]})").ok());
+    {"name": "B"}]})")
+                  .ok());
   Frames(1);
   EXPECT_EQ(StateOf("Box"), "B");
 }
@@ -121,11 +124,14 @@ TEST_F(LWSceneActionsTest, TouchBanLocalOrGlobal) {
     module->SetBan(false);
     raycaster->SetEnabled(true);
     ASSERT_TRUE(LoadObject("Ban", std::string(R"({"type": "Fsm", "states": [{"name": "A", "actions": [
-      {"type": "LWTouchBan", "IsGlobal": )") + (c.global ? "true" : "false") + R"(, "Ban": )" +
-                               (c.ban ? "true" : "false") + R"(}], "transitions": {"FINISHED": "B"}}, {"name": "B"}]})")
+      {"type": "LWTouchBan", "IsGlobal": )") +
+                                      (c.global ? "true" : "false") + R"(, "Ban": )" +
+                                      (c.ban ? "true" : "false") +
+                                      R"(}], "transitions": {"FINISHED": "B"}}, {"name": "B"}]})")
                     .ok());
     Frames(1);
-    SCOPED_TRACE(std::string("global ") + (c.global ? "true" : "false") + ", ban " + (c.ban ? "true" : "false"));
+    SCOPED_TRACE(std::string("global ") + (c.global ? "true" : "false") + ", ban " +
+                 (c.ban ? "true" : "false"));
     EXPECT_EQ(StateOf("Ban"), "B") << "finishes";
     EXPECT_EQ(module->Ban(), c.moduleBan);
     EXPECT_EQ(raycaster->enabled(), c.raycasterOn);
@@ -152,7 +158,8 @@ TEST_F(LWSceneActionsTest, LocalTouchBanStopsTapsOnSceneObjects) {
       {"name": "Idle", "transitions": {"BAN": "Banned", "ALLOW": "Allowed"}},
       {"name": "Banned", "actions": [{"type": "LWTouchBan", "Ban": true}], "transitions": {"FINISHED": "Idle"}},
       {"name": "Allowed", "actions": [{"type": "LWTouchBan", "Ban": false}], "transitions": {"FINISHED": "Idle"}}]}]}
-  ]})").ok());
+  ]})")
+                  .ok());
   Frames(1);
   auto n = [&] { return FsmOn("Target", "Target")->FindVariable("n")->GetInt(); };
   Tap({0, 0, 0});
@@ -170,7 +177,8 @@ TEST_F(LWSceneActionsTest, LocalTouchBanStopsTapsOnSceneObjects) {
 TEST_F(LWSceneActionsTest, DestroySelfWithADelayFinishesAtOnceAndDestroysLater) {
   ASSERT_TRUE(LoadObject("Box", R"({"type": "Fsm", "states": [
     {"name": "A", "actions": [{"type": "LWDestroySelf", "delay": 0.5}], "transitions": {"FINISHED": "B"}},
-    {"name": "B"}]})").ok());
+    {"name": "B"}]})")
+                  .ok());
   Frames(1);
   engine::Ref<engine::GameObject> box = Find("Box");
   EXPECT_EQ(StateOf("Box"), "B") << "finished at once";
@@ -181,8 +189,10 @@ TEST_F(LWSceneActionsTest, DestroySelfWithADelayFinishesAtOnceAndDestroysLater) 
 }
 
 TEST_F(LWSceneActionsTest, DestroySelfWithoutDelayDestroysInTheSameFrame) {
-  ASSERT_TRUE(LoadObject("Box", R"({"type": "Fsm", "states": [{"name": "A", "actions": [{"type": "LWDestroySelf"}]}]})")
-                  .ok());
+  ASSERT_TRUE(
+      LoadObject("Box",
+                 R"({"type": "Fsm", "states": [{"name": "A", "actions": [{"type": "LWDestroySelf"}]}]})")
+          .ok());
   engine::Ref<engine::GameObject> box = Find("Box");
   Frames(1);
   EXPECT_FALSE(box);
@@ -194,7 +204,8 @@ TEST_F(LWSceneActionsTest, DestroySelfOfAnotherObjectSurvivesLeavingTheState) {
     {"name": "Box", "components": [{"type": "Fsm", "events": ["GO"], "states": [
       {"name": "A", "actions": [{"type": "LWDestroySelf", "targetObject": {"ref": "crate"}, "delay": 0.25}],
        "transitions": {"GO": "B"}},
-      {"name": "B"}]}]}]})").ok());
+      {"name": "B"}]}]}]})")
+                  .ok());
   Frames(1);
   engine::Ref<engine::GameObject> crate = Find("Crate");
   FsmOn("Box")->SendEvent("GO");
@@ -206,7 +217,8 @@ TEST_F(LWSceneActionsTest, DestroySelfOfAnotherObjectSurvivesLeavingTheState) {
 TEST_F(LWSceneActionsTest, DestroySelfOfNoObjectStillFinishes) {
   ASSERT_TRUE(LoadObject("Box", R"({"type": "Fsm", "states": [
     {"name": "A", "actions": [{"type": "LWDestroySelf", "targetObject": null, "delay": 1}],
-     "transitions": {"FINISHED": "B"}}, {"name": "B"}]})").ok());
+     "transitions": {"FINISHED": "B"}}, {"name": "B"}]})")
+                  .ok());
   Frames(1);
   EXPECT_EQ(StateOf("Box"), "B");
   Seconds(1.1f);
@@ -221,7 +233,8 @@ TEST_F(LWSceneActionsTest, Vector2DistanceIgnoresZ) {
       {"name": "d", "type": "float", "value": -1}],
     "states": [{"name": "A", "actions": [{"type": "LWVector2Distance", "oneVariable": {"var": "a"},
       "towVariable": {"var": "b"}, "storeDistance": {"var": "d"}}], "transitions": {"FINISHED": "B"}},
-      {"name": "B"}]})").ok());
+      {"name": "B"}]})")
+                  .ok());
   Frames(1);
   EXPECT_FLOAT_EQ(FsmOn("Box")->FindVariable("d")->GetFloat(), 5.0f);
   EXPECT_EQ(StateOf("Box"), "B") << "finishes without everyFrame";
@@ -232,7 +245,8 @@ TEST_F(LWSceneActionsTest, Vector2DistanceEveryFrameFollowsTheVariables) {
       {"name": "a", "type": "vector3"}, {"name": "d", "type": "float"}],
     "states": [{"name": "A", "actions": [{"type": "LWVector2Distance", "oneVariable": {"var": "a"},
       "towVariable": [6, 8, 100], "storeDistance": {"var": "d"}, "everyFrame": true}],
-      "transitions": {"FINISHED": "B"}}, {"name": "B"}]})").ok());
+      "transitions": {"FINISHED": "B"}}, {"name": "B"}]})")
+                  .ok());
   Frames(1);
   engine::Fsm* fsm = FsmOn("Box");
   EXPECT_FLOAT_EQ(fsm->FindVariable("d")->GetFloat(), 10.0f);
@@ -251,7 +265,8 @@ std::string EventToStateScene(bool eat, const std::string& listened, bool withMa
     {"name": "Anim", "components": [{"type": "Fsm", "events": ["land", "other"], "states": [
       {"name": "Playing", "actions": [{"type": "LWAnimatorEventToState", )") +
          (withMachine ? R"("FsmComponent": {"ref": "door", "component": "Fsm"}, )" : "") +
-         R"("StateName": "Open", "listenerEvent": ")" + listened + R"(", "eatEvents": )" + (eat ? "true" : "false") +
+         R"("StateName": "Open", "listenerEvent": ")" + listened + R"(", "eatEvents": )" +
+         (eat ? "true" : "false") +
          R"(}], "transitions": {"land": "Landed", "other": "Other"}},
       {"name": "Landed"}, {"name": "Other"}]}]}]})";
 }

@@ -103,8 +103,8 @@ engine::Status LWSceneTest::Load(const std::string& sceneJson) {
 
 engine::Status LWSceneTest::LoadObject(const std::string& objectName, const std::string& componentsJson,
                                        const std::string& extra) {
-  return Load(R"({"objects": [{"name": ")" + objectName + "\", " + extra +
-              (extra.empty() ? "" : ", ") + R"("components": [)" + componentsJson + "]}]}");
+  return Load(R"({"objects": [{"name": ")" + objectName + "\", " + extra + (extra.empty() ? "" : ", ") +
+              R"("components": [)" + componentsJson + "]}]}");
 }
 
 engine::GameObject* LWSceneTest::Find(const std::string& name) const {
@@ -123,23 +123,22 @@ std::string LWSceneTest::StateOf(const std::string& objectName, const std::strin
 
 void LWSceneTest::Frames(int n) { testsupport::RunFrames(*m_engine, n); }
 
-void LWSceneTest::Seconds(float seconds) {
-  Frames(static_cast<int>(std::lround(seconds * 60.0f)));
-}
+void LWSceneTest::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
 engine::Vec2 LWSceneTest::ScreenOf(engine::Vec3 world) const {
   const engine::Vec3 s = camera->WorldToScreenPoint(world);
   return {s.x, s.y};
 }
 
-void LWSceneTest::Tap(engine::Vec3 world) {
-  testsupport::Tap(*m_engine, ScreenOf(world));
-}
+void LWSceneTest::Tap(engine::Vec3 world) { testsupport::Tap(*m_engine, ScreenOf(world)); }
 
 void LWSceneTest::Record(std::initializer_list<const char*> tags) {
   for (const char* tag : tags)
     Tamber::TBEventManager::SP()->AddEvent(
-        tag, [this](const std::string& t, const Tamber::TBEventArgs& args) { raised.push_back({t, args}); },
+        tag,
+        [this](const std::string& t, const Tamber::TBEventArgs& args) {
+          raised.push_back({t, args});
+        },
         this);
 }
 

@@ -10,9 +10,8 @@
 // other spelling is missing, a save of the other spelling is another save),
 // the same on every file system the game runs on.
 
-#include <gmock/gmock.h>
-
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +41,9 @@ namespace fs = std::filesystem;
 
 enum class Place { Resource, Content, Scene, Save, DataDir, Url, CommandLineScene, CommandLineDataDir };
 
-const char* const kPlaceNames[] = {"resource path", "content",  "scene name",        "save name",
-                                   "data folder",   "URL",      "--scene of lockwise", "--data-dir of lockwise"};
+const char* const kPlaceNames[] = {
+    "resource path", "content", "scene name",          "save name",
+    "data folder",   "URL",     "--scene of lockwise", "--data-dir of lockwise"};
 
 enum class Expect {
   Refused,   // an error that says it was refused
@@ -66,8 +66,8 @@ const std::string kLongPath = [] {
   for (int i = 0; i < 60; ++i) p += "abcdefghijklmnopqrst/";
   return p + "x";
 }();
-const std::string kNfc = "Caf\xc3\xa9";    // "Café", é precomposed: the file's own name
-const std::string kNfd = "Cafe\xcc\x81";   // "Café", e + combining acute
+const std::string kNfc = "Caf\xc3\xa9";   // "Café", é precomposed: the file's own name
+const std::string kNfd = "Cafe\xcc\x81";  // "Café", e + combining acute
 
 std::vector<Row> Rows() {
   return {
@@ -83,7 +83,8 @@ std::vector<Row> Rows() {
       {Place::Resource, "long name", kLongName, Expect::Refused, "refused unsafe path"},
       {Place::Resource, "long path", kLongPath, Expect::Refused, "bytes)"},
       {Place::Resource, "empty", "", Expect::Refused, "refused unsafe path"},
-      {Place::Resource, "link to a file outside", "OutFile", Expect::Refused, "links outside the resource root"},
+      {Place::Resource, "link to a file outside", "OutFile", Expect::Refused,
+       "links outside the resource root"},
       {Place::Resource, "link to a folder outside", "OutDir/Secret", Expect::Refused,
        "links outside the resource root"},
       {Place::Resource, "case twin", "known", Expect::Missing, "missing resource \"known\""},
@@ -139,11 +140,13 @@ std::vector<Row> Rows() {
       {Place::Url, "long", "https://x.com/" + std::string(5000, 'u'), Expect::Refused, ""},
       {Place::Url, "plain https", "https://example.com/rate", Expect::Accepted, ""},
       // The binary's command line (argv cannot carry NUL).
-      {Place::CommandLineScene, "parent folder", "../Configs/LevelCfg", Expect::Refused, "refused unsafe path"},
+      {Place::CommandLineScene, "parent folder", "../Configs/LevelCfg", Expect::Refused,
+       "refused unsafe path"},
       {Place::CommandLineScene, "absolute", "/etc/passwd", Expect::Refused, "refused unsafe path"},
       {Place::CommandLineScene, "control character", "Fsm\x01Room", Expect::Refused, "Fsm\\x01Room"},
       {Place::CommandLineScene, "long name", std::string(3000, 's'), Expect::Refused, "refused unsafe path"},
-      {Place::CommandLineScene, "case twin", "fsmroom", Expect::Missing, "missing resource \"Scenes/fsmroom\""},
+      {Place::CommandLineScene, "case twin", "fsmroom", Expect::Missing,
+       "missing resource \"Scenes/fsmroom\""},
       {Place::CommandLineDataDir, "control character", "@/da\x01ta", Expect::Refused, "da\\x01ta"},
       {Place::CommandLineDataDir, "a file", "@/afile", Expect::Refused, "Not a directory"},
   };
@@ -312,7 +315,8 @@ TEST_F(HostileNamesTest, EveryPlaceRefusesHostileNamesWithAClearError) {
     ASSERT_NE(error, "");
     EXPECT_THAT(error, ::testing::HasSubstr(row.says));
     if (row.expect == Expect::Missing) {
-      EXPECT_THAT(error, ::testing::AnyOf(::testing::HasSubstr("missing"), ::testing::HasSubstr("not found")));
+      EXPECT_THAT(error,
+                  ::testing::AnyOf(::testing::HasSubstr("missing"), ::testing::HasSubstr("not found")));
     }
     // One printable line, of a readable length.
     EXPECT_FALSE(engine::HasControlCharacter(error.substr(0, error.find_last_not_of('\n') + 1))) << error;

@@ -63,9 +63,7 @@ TEST_F(ProgressTest, ASaveNameThatLeavesTheFolderIsRefusedAndLogged) {
   EXPECT_FALSE(std::filesystem::exists(folder.dir().parent_path() / "escaped.tamber"));
   EXPECT_TRUE(folder.Files().empty());
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].rfind("Failed to save ../escaped.tamber: save store: refused save name", 0),
-            0u)
-      << log[0];
+  EXPECT_EQ(log[0].rfind("Failed to save ../escaped.tamber: save store: refused save name", 0), 0u) << log[0];
   EXPECT_TRUE(log.Has(engine::log::Level::Error, log[0]));
 }
 

@@ -40,8 +40,9 @@ class ProgressTest : public ::testing::Test {
     RegisterProgressTypes();
     ASSERT_TRUE(levels.Init(kLevelTable));
     execute.Init(LWExecuteTag::TagMaxNum, schedule);
-    events.AddEvent(LWUserDataManager::kUpdateTipBtnEvent,
-                    [this](const std::string&, const Tamber::TBEventArgs&) { ++tipEvents; }, this);
+    events.AddEvent(
+        LWUserDataManager::kUpdateTipBtnEvent,
+        [this](const std::string&, const Tamber::TBEventArgs&) { ++tipEvents; }, this);
   }
 
   // A manager as the launch sequence makes it, with the outlets recorded

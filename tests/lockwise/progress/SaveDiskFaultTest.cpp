@@ -3,9 +3,8 @@
 // refused, the progress stays in memory, and once the disk takes writes
 // again the next try saves all of it.
 
-#include <gmock/gmock.h>
-
 #include <fcntl.h>
+#include <gmock/gmock.h>
 
 #include <cerrno>
 #include <cstring>

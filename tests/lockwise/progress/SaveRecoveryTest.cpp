@@ -54,19 +54,24 @@ std::vector<BadSave> BadSaves() {
       {"JSON missing Levels",
        Cipher(R"({"IsFirst":false,"IsGuide":false,"SoundVolume":60,"IsSound":false,"Achievements":[]})")},
       {"JSON with a wrong type",
-       Cipher(R"({"IsFirst":"no","IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{},"Achievements":[]})")},
+       Cipher(
+           R"({"IsFirst":"no","IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{},"Achievements":[]})")},
       {"JSON with an impossible level state",
        Cipher(R"({"IsFirst":false,"IsGuide":false,"SoundVolume":60,"IsSound":false,)"
               R"("Levels":{"s1":{"ID":"s1","Type":7,"IsTip":false,"IsAnswer":false}},"Achievements":[]})")},
       {"a number beyond a double",
-       Cipher(R"({"IsFirst":false,"IsGuide":false,"SoundVolume":1e999,"IsSound":false,"Levels":{},"Achievements":[]})")},
+       Cipher(
+           R"({"IsFirst":false,"IsGuide":false,"SoundVolume":1e999,"IsSound":false,"Levels":{},"Achievements":[]})")},
       {"a volume beyond int",
-       Cipher(R"({"IsFirst":false,"IsGuide":false,"SoundVolume":4294967336,"IsSound":false,"Levels":{},"Achievements":[]})")},
+       Cipher(
+           R"({"IsFirst":false,"IsGuide":false,"SoundVolume":4294967336,"IsSound":false,"Levels":{},"Achievements":[]})")},
       {"a level state beyond int",
-       Cipher(R"({"IsFirst":false,"IsGuide":false,"SoundVolume":60,"IsSound":false,)"
-              R"("Levels":{"s1":{"ID":"s1","Type":4294967297,"IsTip":false,"IsAnswer":false}},"Achievements":[]})")},
+       Cipher(
+           R"({"IsFirst":false,"IsGuide":false,"SoundVolume":60,"IsSound":false,)"
+           R"("Levels":{"s1":{"ID":"s1","Type":4294967297,"IsTip":false,"IsAnswer":false}},"Achievements":[]})")},
       {"an achievement id beyond int",
-       Cipher(R"({"IsFirst":false,"IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{},"Achievements":[4294967299]})")},
+       Cipher(
+           R"({"IsFirst":false,"IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{},"Achievements":[4294967299]})")},
   };
 }
 
@@ -94,7 +99,7 @@ TEST_F(ProgressTest, UnreadableSaveWithAGoodBackupIsRestoredFromTheBackup) {
     LWUserDataManager& m = Start();
     EXPECT_EQ(m.userData(), Played());
     EXPECT_EQ(dir.Bytes(std::string(kName) + ".broken-1"), bad.bytes);  // kept, unchanged
-    EXPECT_EQ(OnDisk(), Played());  // written back as the save
+    EXPECT_EQ(OnDisk(), Played());                                      // written back as the save
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("kept as \"UserData.tamber.broken-1\"; restored from the backup"),
               std::string::npos)
@@ -270,17 +275,15 @@ TEST_F(ProgressTest, OnlyTheNewestFilesKeptAsideStay) {
   std::vector<std::string> kept;
   for (const std::string& f : folder.Files())
     if (f.rfind("UserData.tamber.broken-", 0) == 0) kept.push_back(f);
-  EXPECT_THAT(kept, ::testing::UnorderedElementsAre(
-                        "UserData.tamber.broken-4", "UserData.tamber.broken-5", "UserData.tamber.broken-6",
-                        "UserData.tamber.broken-7", "UserData.tamber.broken-8",
-                        "UserData.tamber.broken-5000000000000"));
+  EXPECT_THAT(kept, ::testing::UnorderedElementsAre("UserData.tamber.broken-4", "UserData.tamber.broken-5",
+                                                    "UserData.tamber.broken-6", "UserData.tamber.broken-7",
+                                                    "UserData.tamber.broken-8",
+                                                    "UserData.tamber.broken-5000000000000"));
   EXPECT_EQ(folder.Bytes("UserData.tamber.broken-8"), (Bytes{0xde, 0xad, 8}));
 }
 
 TEST_F(ProgressTest, AVolumeOutsideItsRangeIsClampedWithAWarningAndUnknownLevelsAreKept) {
-  const struct {
-    int saved, loaded;
-  } cases[] = {{140, 100}, {-5, 0}, {100, 100}, {0, 0}};
+  const struct { int saved, loaded; } cases[] = {{140, 100}, {-5, 0}, {100, 100}, {0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
     savetest::SaveTestFolder dir;
@@ -300,8 +303,7 @@ TEST_F(ProgressTest, AVolumeOutsideItsRangeIsClampedWithAWarningAndUnknownLevels
     } else {
       ASSERT_EQ(log.size(), 1u);
       EXPECT_THAT(log[0], ::testing::HasSubstr("SoundVolume " + std::to_string(c.saved) +
-                                               " is outside 0..100; using " +
-                                               std::to_string(c.loaded)));
+                                               " is outside 0..100; using " + std::to_string(c.loaded)));
     }
   }
 }

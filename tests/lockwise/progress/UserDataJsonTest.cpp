@@ -24,8 +24,9 @@ TEST(UserDataJsonTest, WritesTheKeysInTheSaveOrder) {
             R"({"IsFirst":false,"IsGuide":true,"SoundVolume":35,"IsSound":false,)"
             R"("Levels":{"s1":{"ID":"s1","Type":2,"IsTip":true,"IsAnswer":false},)"
             R"("s2":{"ID":"s2","Type":1,"IsTip":false,"IsAnswer":true}},"Achievements":[5,2]})");
-  EXPECT_EQ(UserDataToJson(UserData{}),
-            R"({"IsFirst":true,"IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{},"Achievements":[]})");
+  EXPECT_EQ(
+      UserDataToJson(UserData{}),
+      R"({"IsFirst":true,"IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{},"Achievements":[]})");
 }
 
 TEST(UserDataJsonTest, RoundTripsToTheSameValuesAndText) {

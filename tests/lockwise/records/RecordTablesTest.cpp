@@ -122,13 +122,13 @@ TEST_F(RecordTablesTest, ConfigAudioRootStaysInsideTheResourceRoot) {
     const char* root;
     bool accepted;
   };
-  const Case cases[] = {{"Audio/", true},  {"", true},          {"Sounds/Room", true},
-                        {"../", false},    {"/etc/", false},    {"Audio/../../", false},
+  const Case cases[] = {{"Audio/", true},     {"", true},        {"Sounds/Room", true},
+                        {"../", false},       {"/etc/", false},  {"Audio/../../", false},
                         {"C:/Audio/", false}, {"Audio//", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.root);
-    auto asset = engine::LoadDataAsset(
-        *type, std::string(R"({"m_AudioRootPath": ")") + c.root + R"("})", "LWConfig.json");
+    auto asset = engine::LoadDataAsset(*type, std::string(R"({"m_AudioRootPath": ")") + c.root + R"("})",
+                                       "LWConfig.json");
     EXPECT_EQ(asset.ok(), c.accepted) << (asset.ok() ? "" : asset.message());
     if (!c.accepted && !asset.ok()) {
       EXPECT_NE(asset.message().find("LWConfig.json: object 'LWConfig': field 'LWConfig.m_AudioRootPath': "),

@@ -37,9 +37,7 @@ class ShippedTablesTest : public testsupport::EngineTest {
     ASSERT_TRUE(tips.Init(Text("Configs/TipCfg")));
     ASSERT_TRUE(answers.Init(Text("Configs/AnswerCfg")));
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   static std::string Text(const char* path) {
     engine::Result<std::string> text = engine::Resources::ReadText(path, engine::TextAsset::kExtensions);
     EXPECT_TRUE(text.ok()) << text.message();

@@ -3,14 +3,13 @@
 // length). Sounds of the FsmRoom demo: "tick" 0.06 s, "unlock" 0.9 s, the
 // looping "hum".
 
-#include "lockwise/sound/LWAudioCtrl.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/audio/TBBaseAudio.h"
 #include "lockwise/fsm/LWSceneTest.h"
+#include "lockwise/sound/LWAudioCtrl.h"
 
 namespace lwtest {
 namespace {
@@ -34,16 +33,19 @@ class LWAudioCtrlTest : public LWSceneTest {
   void Machine(const std::string& object, const std::string& action, bool stay = false) {
     const std::string finished = stay ? "" : R"(, "FINISHED": "Done")";
     ASSERT_TRUE(LoadObject(object, R"({"type": "Fsm", "events": ["AWAY", "BACK"], "states": [
-      {"name": "Play", "actions": [)" + action + R"(], "transitions": {"AWAY": "Away")" + finished + R"(}},
+      {"name": "Play", "actions": [)" + action +
+                                       R"(], "transitions": {"AWAY": "Away")" + finished + R"(}},
       {"name": "Done", "transitions": {"AWAY": "Away", "BACK": "Play"}},
-      {"name": "Away", "transitions": {"BACK": "Play"}}]})").ok());
+      {"name": "Away", "transitions": {"BACK": "Play"}}]})")
+                    .ok());
   }
 };
 
 TEST_F(LWAudioCtrlTest, ShortDelaysPlayAtOnce) {
   for (const char* delay : {"0", "0.00001"}) {
     SCOPED_TRACE(delay);
-    Machine("Box", std::string(R"({"type": "LWAudioIDPlay", "audioID": "FsmRoom/unlock", "delayTime": )") + delay + "}");
+    Machine("Box", std::string(R"({"type": "LWAudioIDPlay", "audioID": "FsmRoom/unlock", "delayTime": )") +
+                       delay + "}");
     Frames(1);
     EXPECT_EQ(Playing("unlock"), 1);
     EXPECT_EQ(StateOf("Box"), "Done");

@@ -2,8 +2,6 @@
 // buttons and box reasons told to the HUD, the global stage variable, the
 // machine-driven variant, and the stage actions through a stage room.
 
-#include "lockwise/stage/LWStageTransitionBase.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,6 +12,7 @@
 #include "lockwise/fsm/LWSceneTest.h"
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/stage/LWStageRoom.h"
+#include "lockwise/stage/LWStageTransitionBase.h"
 #include "lockwise/stage/LWStageTransitionDefault.h"
 #include "lockwise/stage/LWStageTransitionFsm.h"
 #include "lockwise/stage/LWStageTransitionOld.h"
@@ -28,7 +27,8 @@ class LWStageTransitionTest : public LWSceneTest {
   void SetUp() override {
     LWSceneTest::SetUp();
     camera->transform()->SetPosition({0, 1.5f, -20});
-    Record({LWEvent::LWUI_GameUI_UpdateStageBtn, LWEvent::LWUI_GameUI_VisbleStageBtnBox, LWEvent::ChangeStage});
+    Record(
+        {LWEvent::LWUI_GameUI_UpdateStageBtn, LWEvent::LWUI_GameUI_VisbleStageBtnBox, LWEvent::ChangeStage});
   }
   template <class T>
   T* Make() {
@@ -162,7 +162,8 @@ TEST_F(LWStageTransitionTest, WithoutTheGlobalVariableTheStageIsStillTracked) {
 
 TEST_F(LWStageTransitionTest, MachineTransitionMovesOnlyWhenTheMachineSaysSo) {
   ASSERT_TRUE(LoadObject("Level", R"({"type": "Fsm", "states": [{"name": "Idle"},
-    {"name": "StartStageTransform"}]}, {"type": "LWStageTransitionFsm"})").ok());
+    {"name": "StartStageTransform"}]}, {"type": "LWStageTransitionFsm"})")
+                  .ok());
   Frames(1);
   auto* t = Find("Level")->GetComponent<lockwise::LWStageTransitionFsm>();
   t->Init(1, 3);
@@ -185,8 +186,8 @@ TEST_F(LWStageTransitionTest, MachineTransitionMovesOnlyWhenTheMachineSaysSo) {
 
 std::string RoomScene(int cur, int total) {
   return R"({"objects": [{"name": "Level", "components": [
-    {"type": "LWStageRoom", "m_CurStage": )" + std::to_string(cur) + R"(, "m_TotalStage": )" +
-         std::to_string(total) + R"(},
+    {"type": "LWStageRoom", "m_CurStage": )" +
+         std::to_string(cur) + R"(, "m_TotalStage": )" + std::to_string(total) + R"(},
     {"type": "Fsm", "events": ["GO", "HIDE", "SHOW"], "states": [
       {"name": "Idle", "transitions": {"GO": "Set", "HIDE": "Hide", "SHOW": "Show"}},
       {"name": "Set", "actions": [{"type": "LWSetStage", "Stage": 2}], "transitions": {"FINISHED": "Idle"}},
@@ -264,7 +265,8 @@ TEST_F(LWStageTransitionTest, StageRoomRefusesStagesOutsideItsCount) {
     SCOPED_TRACE(std::to_string(c.cur) + " of " + std::to_string(c.total));
     const engine::Status s = Load(RoomScene(c.cur, c.total));
     ASSERT_FALSE(s.ok());
-    EXPECT_THAT(s.message(), ::testing::HasSubstr("test.scene.json: object 'Level': " + std::string(c.field)));
+    EXPECT_THAT(s.message(),
+                ::testing::HasSubstr("test.scene.json: object 'Level': " + std::string(c.field)));
     EXPECT_THAT(s.message(), ::testing::HasSubstr(c.problem));
   }
 }

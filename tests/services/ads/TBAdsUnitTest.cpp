@@ -12,12 +12,12 @@
 
 #include "engine/platform/Screen.h"
 #include "framework/schedule/TBScheduleTimer.h"
+#include "services/FakeSdk.h"
+#include "services/ServicesFixture.h"
 #include "services/ads/TBBannerUnit.h"
 #include "services/ads/TBInterstitialUnit.h"
 #include "services/ads/TBRewardedvideoUnit.h"
 #include "services/sdk/TBPluginSDKMgr.h"
-#include "services/FakeSdk.h"
-#include "services/ServicesFixture.h"
 
 namespace servicestest {
 namespace {
@@ -184,8 +184,7 @@ TEST_F(AdsUnitTest, BannerHidesDuringAnInterstitialAndComesBackAfter) {
   sdk->log.Clear();
 
   Callback([](auto& l) { l.onAdOpened("interstitial"); });
-  EXPECT_EQ(sdk->log.Lines(), (std::vector<std::string>{"SetAppPauseOnBackground true",
-                                                        "HideAds banner"}));
+  EXPECT_EQ(sdk->log.Lines(), (std::vector<std::string>{"SetAppPauseOnBackground true", "HideAds banner"}));
   EXPECT_TRUE(ads().IsShow("banner"));  // still wanted
   // A rectangle asked for during the interstitial waits for its end.
   sdk->log.Clear();
@@ -284,10 +283,9 @@ TEST_F(AdsUnitTest, CallbacksFromAnotherThreadReachTheUnitsOnTheMainThreadInOrde
   EXPECT_TRUE(rewards.empty());
   Frames(1);
   EXPECT_NE(RetryTimer(ads().GetUnit("interstitial")), nullptr);
-  EXPECT_EQ(sdk->log.Lines(),
-            (std::vector<std::string>{"SetAppPauseOnBackground true", "HideAds banner",
-                                      "SetAppPauseOnBackground false", "ShowAds banner",
-                                      "LoadAds interstitial"}));
+  EXPECT_EQ(sdk->log.Lines(), (std::vector<std::string>{"SetAppPauseOnBackground true", "HideAds banner",
+                                                        "SetAppPauseOnBackground false", "ShowAds banner",
+                                                        "LoadAds interstitial"}));
   EXPECT_EQ(rewards, std::vector<bool>{true});
 }
 
@@ -298,7 +296,9 @@ TEST_F(AdsUnitTest, CallbacksFromEightSdkThreadsAtOnceAllReachTheMainThreadWhile
   std::vector<std::thread::id> rewardThreads;
   Tamber::TBEventManager::SP()->AddEvent(
       TBAdsManager::RewardedVideoOver_ADS,
-      [&](const std::string&, const Tamber::TBEventArgs&) { rewardThreads.push_back(std::this_thread::get_id()); },
+      [&](const std::string&, const Tamber::TBEventArgs&) {
+        rewardThreads.push_back(std::this_thread::get_id());
+      },
       &rewardThreads);
   std::atomic<int> finished{0};
   std::vector<std::thread> sdkThreads;
@@ -358,8 +358,8 @@ TEST_F(AdsUnitTest, ShowAtAPositionMovesTheBannerToTopLeftPixels) {
   // No camera: the point is already in screen pixels (origin bottom left).
   EXPECT_EQ(ads().ShowAds("rect", {100.7f, 200.2f}, nullptr), TBAdsCode::None);
   const int y = static_cast<int>(static_cast<float>(engine::Screen::height()) - 200.2f);
-  EXPECT_EQ(sdk->log.Lines(), (std::vector<std::string>{
-                                  "ShowAds rect", "ForceUpdatePosition rect 100 " + std::to_string(y)}));
+  EXPECT_EQ(sdk->log.Lines(),
+            (std::vector<std::string>{"ShowAds rect", "ForceUpdatePosition rect 100 " + std::to_string(y)}));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ class AndroidSdkTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     if (HasFatalFailure()) return;
-    if (!*testsupport::kJavaTestClassPath) GTEST_SKIP() << "no JDK at build time: the Java test classes were not built";
+    if (!*testsupport::kJavaTestClassPath)
+      GTEST_SKIP() << "no JDK at build time: the Java test classes were not built";
     const engine::Status started = engine::java::StartEmbeddedJvm(
         testsupport::kJavaTestClassPath, {"-Xms16m", "-Xmx256m", "-XX:TieredStopAtLevel=1"});
     if (engine::java::IsNoJavaRuntime(started)) GTEST_SKIP() << started.message();
@@ -102,7 +103,8 @@ class AndroidSdkTest : public ServicesTest {
 
 TEST_F(AndroidSdkTest, InitHandsTheGenericListenerProxyToJava) {
   Install();
-  EXPECT_EQ(Calls(), Lines{"TBPluginSDK.InitTBPluginListener(proxy:com.tamber.tbpluginsdk.TBPluginListener)"});
+  EXPECT_EQ(Calls(),
+            Lines{"TBPluginSDK.InitTBPluginListener(proxy:com.tamber.tbpluginsdk.TBPluginListener)"});
 }
 
 TEST_F(AndroidSdkTest, AdvertCallsReachTheWrapperWithTheirArguments) {
@@ -122,14 +124,14 @@ TEST_F(AndroidSdkTest, AdvertCallsReachTheWrapperWithTheirArguments) {
   EXPECT_FALSE(ads->IsPermission("rect"));
   ads->ForceUpdatePosition("banner", 100, 1719);
   ads->Destory("banner");
-  EXPECT_EQ(CallsSince(1),
-            (Lines{"TBPluginSDK.InitAds(\"ads-cfg\", 0.5f, proxy:com.tamber.tbpluginsdk.TBADSListener)",
-                   "TBADSWrapper.Create(\"banner\")", "TBADSWrapper.LoadAds(\"banner\")",
-                   "TBADSWrapper.ShowAds(\"banner\")", "TBADSWrapper.HideAds(\"banner\")",
-                   "TBADSWrapper.AdsIsReady(\"banner\")", "TBADSWrapper.AdsIsReady(\"rect\")",
-                   "TBADSWrapper.IsPermission(\"banner\")", "TBADSWrapper.IsPermission(\"rect\")",
-                   "TBADSWrapper.ForceUpdatePosition(\"banner\", 100, 1719)",
-                   "TBADSWrapper.Destory(\"banner\")"}));
+  EXPECT_EQ(
+      CallsSince(1),
+      (Lines{"TBPluginSDK.InitAds(\"ads-cfg\", 0.5f, proxy:com.tamber.tbpluginsdk.TBADSListener)",
+             "TBADSWrapper.Create(\"banner\")", "TBADSWrapper.LoadAds(\"banner\")",
+             "TBADSWrapper.ShowAds(\"banner\")", "TBADSWrapper.HideAds(\"banner\")",
+             "TBADSWrapper.AdsIsReady(\"banner\")", "TBADSWrapper.AdsIsReady(\"rect\")",
+             "TBADSWrapper.IsPermission(\"banner\")", "TBADSWrapper.IsPermission(\"rect\")",
+             "TBADSWrapper.ForceUpdatePosition(\"banner\", 100, 1719)", "TBADSWrapper.Destory(\"banner\")"}));
 }
 
 TEST_F(AndroidSdkTest, WithoutWrappersNothingReachesJavaAndQuestionsAnswerFalse) {
@@ -168,10 +170,11 @@ TEST_F(AndroidSdkTest, AnalyticsMapsCarryStringsAsStringsNumbersAsDoublesAndEmpt
   analysis->CustomEvent("e", &empty);
   analysis->CustomEvent("e", &one);
   analysis->CustomEvent("e", &mixed);
-  EXPECT_EQ(CallsSince(n), (Lines{"TBAnalysisWrapper.CustomEvent(\"解锁关卡 s1\", null)",
-                                  "TBAnalysisWrapper.CustomEvent(\"e\", null)",
-                                  "TBAnalysisWrapper.CustomEvent(\"e\", {n=Double:3.0})",
-                                  "TBAnalysisWrapper.CustomEvent(\"e\", {f=Double:0.5, none=null, s=String:x})"}));
+  EXPECT_EQ(CallsSince(n),
+            (Lines{"TBAnalysisWrapper.CustomEvent(\"解锁关卡 s1\", null)",
+                   "TBAnalysisWrapper.CustomEvent(\"e\", null)",
+                   "TBAnalysisWrapper.CustomEvent(\"e\", {n=Double:3.0})",
+                   "TBAnalysisWrapper.CustomEvent(\"e\", {f=Double:0.5, none=null, s=String:x})"}));
 }
 
 TEST_F(AndroidSdkTest, OtherSdkExitAndChannelName) {

@@ -64,7 +64,8 @@ class ChannelTest : public ServicesTest {
       { "name": "Parent", "position": [10, 0], "children": [
         { "name": "Before" },
         { "id": "p", "name": "Placeholder", "position": [1, 2],
-          "components": [ )" + placeholder + R"( ] },
+          "components": [ )" + placeholder +
+                                        R"( ] },
         { "name": "After" } ] },
       { "id": "other", "name": "Other" } ] })");
     engine::Status s = engine::SceneManager::LoadSceneNow("Chan");
@@ -83,9 +84,9 @@ TEST_F(ChannelTest, ChannelNamesPickTheirTables) {
     const char* name;
     const char* path;
   } cases[] = {
-      {"appstore", "Configs/ChannelAppStoreCfg"}, {"googleplay", "Configs/ChannelGooglePlayCfg"},
-      {"taptap", "Configs/ChannelTapTapCfg"},     {"oppo", "Configs/ChannelOppoCfg"},
-      {"vivo", "Configs/ChannelVivoCfg"},         {"m4399", "Configs/ChannelM4399Cfg"},
+      {"appstore", "Configs/ChannelAppStoreCfg"},  {"googleplay", "Configs/ChannelGooglePlayCfg"},
+      {"taptap", "Configs/ChannelTapTapCfg"},      {"oppo", "Configs/ChannelOppoCfg"},
+      {"vivo", "Configs/ChannelVivoCfg"},          {"m4399", "Configs/ChannelM4399Cfg"},
       {"review", "Configs/ChannelReviewNoAdsCfg"}, {"", "Configs/ChannelDefualtCfg"},
       {"GooglePlay", "Configs/ChannelDefualtCfg"}, {"huawei", "Configs/ChannelDefualtCfg"},
   };
@@ -123,16 +124,14 @@ TEST_F(ChannelTest, ReplaceTypePutsThePieceInThePlaceholdersPlace) {
 }
 
 TEST_F(ChannelTest, GoNamesTheObjectActedOn) {
-  engine::GameObject* parent =
-      LoadScene(R"({ "type": "ChannelLink", "ID": 1, "Go": { "ref": "other" } })");
+  engine::GameObject* parent = LoadScene(R"({ "type": "ChannelLink", "ID": 1, "Go": { "ref": "other" } })");
   EXPECT_EQ(parent->FindChild("Placeholder")->GetComponent<LinkProbe>(), nullptr);
   EXPECT_NE(engine::World::Get().Find("Other")->GetComponent<LinkProbe>(), nullptr);
 }
 
 TEST_F(ChannelTest, OtherTypesEmptyInfoAndMissingRecordsChangeNothing) {
   for (int id : {4, 5, 6, 7, 99}) {
-    engine::GameObject* parent =
-        LoadScene(R"({ "type": "ChannelLink", "ID": )" + std::to_string(id) + " }");
+    engine::GameObject* parent = LoadScene(R"({ "type": "ChannelLink", "ID": )" + std::to_string(id) + " }");
     Frames(1);
     EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"Before", "Placeholder", "After"})) << id;
     EXPECT_EQ(parent->FindChild("Placeholder")->components().size(), 2u) << id;  // transform, link

@@ -7,9 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -29,9 +28,9 @@
 namespace servicestest {
 namespace {
 
+using lockwise::LWADSManager;
 using TBPluginSDK::Desktop::DesktopAdOverlay;
 using TBPluginSDK::Desktop::TBPluginSDKDesktop;
-using lockwise::LWADSManager;
 
 constexpr const char* kKey = "desktop-test-key";
 constexpr const char* kAdsCfg = R"({"placements": [
@@ -83,8 +82,8 @@ class DesktopSystemTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    for (auto [name, text] : {std::pair{"TBADSCfg", kAdsCfg}, {"TBAnalyticsCfg", "{}"},
-                              {"TBOtherSDKCfg", "{}"}}) {
+    for (auto [name, text] :
+         {std::pair{"TBADSCfg", kAdsCfg}, {"TBAnalyticsCfg", "{}"}, {"TBOtherSDKCfg", "{}"}}) {
       Tamber::TBEncrypt::Bytes bytes = Tamber::TBEncrypt::Encrypt(std::string(text), kKey);
       Write(std::string(name) + ".bytes", std::string(bytes.begin(), bytes.end()));
     }
@@ -157,16 +156,18 @@ TEST_F(DesktopSystemTest, RewardedVideoFlowsFromRequestThroughTheOverlayToTheRew
   Frames(1);
   EXPECT_EQ(Overlay(), nullptr);
   EXPECT_EQ(results.size(), 1u);
-  EXPECT_TRUE(spy->AllFrom(
-      static_cast<TBPluginSDKDesktop*>(TBPluginSDK::TBPluginSDKMgr::System())->AdsPlugin()->worker().threadId()));
+  EXPECT_TRUE(spy->AllFrom(static_cast<TBPluginSDKDesktop*>(TBPluginSDK::TBPluginSDKMgr::System())
+                               ->AdsPlugin()
+                               ->worker()
+                               .threadId()));
   std::vector<std::string> events;
   for (const std::string& e : spy->Events())
     if (e.find(" rewardedvideo") != std::string::npos) events.push_back(e);
   // The first load may have finished before the spy was put in place.
   if (!events.empty() && events.front() == "loaded rewardedvideo") events.erase(events.begin());
-  const std::vector<std::string> expected{"started rewardedvideo", "opened rewardedvideo",
-                                          "rewarded rewardedvideo complete", "completed rewardedvideo",
-                                          "closed rewardedvideo", "loaded rewardedvideo"};
+  const std::vector<std::string> expected{
+      "started rewardedvideo",   "opened rewardedvideo", "rewarded rewardedvideo complete",
+      "completed rewardedvideo", "closed rewardedvideo", "loaded rewardedvideo"};
   EXPECT_EQ(events, expected);
 }
 
@@ -186,9 +187,7 @@ TEST_F(DesktopSystemTest, ClosingTheVideoEarlyGrantsNothing) {
 
 TEST_F(DesktopSystemTest, FailedLoadsAreRetriedAndThePlayerIsToldNoVideo) {
   TBPluginSDKDesktop* system = Start(1);
-  ASSERT_TRUE(Until([&] {
-    return TBPluginSDK::TBAdsManager::SP()->GetUnit("rewardedvideo")->IsFailed();
-  }));
+  ASSERT_TRUE(Until([&] { return TBPluginSDK::TBAdsManager::SP()->GetUnit("rewardedvideo")->IsFailed(); }));
   lockwise::AdsUtils::SP()->ShowRewardedVideo([](auto&, auto&) { ADD_FAILURE(); });
   ASSERT_EQ(dialogs->shown.size(), 1u);
   EXPECT_EQ(dialogs->shown[0].msg, "No RewardedVideo!");
@@ -230,8 +229,8 @@ TEST_F(DesktopSystemTest, PlacementsMissingFromTheConfigurationAreNotPermitted) 
 TEST_F(DesktopSystemTest, AnalyticsAreAppendedAsJsonLines) {
   Start(0);
   lockwise::LWAnalysis::CustomEvent(lockwise::LWAnalysis::UnlockLevelEvent("s1"));
-  lockwise::TBAnalysisParams params{{"count", int64_t{3}}, {"name", std::string("x")},
-                                    {"ratio", 0.5}, {"none", std::monostate{}}};
+  lockwise::TBAnalysisParams params{
+      {"count", int64_t{3}}, {"name", std::string("x")}, {"ratio", 0.5}, {"none", std::monostate{}}};
   lockwise::LWAnalysis::CustomEvent("custom", &params);
   std::ifstream in(root / "analytics.jsonl");
   std::string first, second, extra;

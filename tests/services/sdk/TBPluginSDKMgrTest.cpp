@@ -77,7 +77,10 @@ TEST_F(PluginSDKMgrTest, CallFuncRunsTheTagsHandlerAndIgnoresOtherTags) {
   listener.onCallFunc("pay");
   EXPECT_EQ(calls, 1);
   // A handler may change the map while it runs.
-  listener.AddHandler("once", [&] { listener.RemoveHandler("once"); ++calls; });
+  listener.AddHandler("once", [&] {
+    listener.RemoveHandler("once");
+    ++calls;
+  });
   listener.onCallFunc("once");
   listener.onCallFunc("once");
   EXPECT_EQ(calls, 2);
@@ -108,8 +111,7 @@ TEST_F(PluginSDKMgrTest, BannerPositionWithCameraProjectsTheWorldPoint) {
   go->transform()->SetPosition({1, 2, -10});
   const engine::Vec2 world{2.5f, -1.25f};
   const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-  const TBPluginSDK::TBScreenPixel p =
-      TBPluginSDK::TBPluginSDKUtils::GetCustomBannerPosition(world, camera);
+  const TBPluginSDK::TBScreenPixel p = TBPluginSDK::TBPluginSDKUtils::GetCustomBannerPosition(world, camera);
   EXPECT_EQ(p.x, static_cast<int>(screen.x));
   EXPECT_EQ(p.y, static_cast<int>(1920.0f - screen.y));
   // 100 pixels per unit around the screen centre.

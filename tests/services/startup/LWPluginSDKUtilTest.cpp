@@ -181,7 +181,8 @@ TEST_F(StartupTest, ShippedConfigurationsDecipherWithTheSettingsKeyToTheirSource
   auto system = std::make_unique<FakeSystem>();
   FakeSystem* sdk = system.get();
   LWPluginSDKUtil::Init(key, std::move(system));
-  const std::filesystem::path sources = std::filesystem::path(LOCKWISE_RESOURCE_DIR) / ".." / "tools" / "sdkcfg";
+  const std::filesystem::path sources =
+      std::filesystem::path(LOCKWISE_RESOURCE_DIR) / ".." / "tools" / "sdkcfg";
   for (const char* name : {"TBOtherSDKCfg", "TBAnalyticsCfg", "TBADSCfg"}) {
     std::optional<std::string> text = LWPluginSDKUtil::ReadConfig(name);
     ASSERT_TRUE(text.has_value()) << name;

@@ -14,9 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "widgets/TamberTypes.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
+#include "widgets/TamberTypes.h"
 #include "widgets/buttons/TBAnimatorCtrl.h"
 
 namespace {
@@ -39,11 +39,13 @@ std::shared_ptr<engine::AnimatorController> Controller() {
   engine::AnimatorLayer layer;
   layer.states.push_back({"Slide", Clip("Anim/SlideClip", R"({"curves": [
       {"property": "position.x", "keys": [[0, 0], [1, 10]]}],
-      "events": [{"time": 1, "function": "onTBAnimateComplete"}]})"), 1, ""});
+      "events": [{"time": 1, "function": "onTBAnimateComplete"}]})"),
+                          1, ""});
   layer.states.push_back({"Spin", Clip("Anim/SpinClip", R"({"loop": true, "length": 0.5, "curves": [
       {"property": "rotation", "keys": [[0, 0], [0.5, 180]]}],
       "events": [{"time": 0.25, "function": "onTBEvent", "arg": "tick"},
-                 {"time": 0.5, "function": "onTBAnimateComplete"}]})"), 1, ""});
+                 {"time": 0.5, "function": "onTBAnimateComplete"}]})"),
+                          1, ""});
   layer.defaultState = "Slide";
   c->AddLayer(std::move(layer));
   return c;
@@ -64,7 +66,9 @@ class TBAnimatorCtrlTest : public testsupport::EngineTest {
     ctrl->m_IsAutoPlay = autoPlay;
     ctrl->onComplete = [this](const std::string& c) { log.push_back("complete:" + c); };
     ctrl->onLoopComplete = [this](const std::string& c) { log.push_back("loop:" + c); };
-    ctrl->onEvent = [this](const std::string& c, const std::string& e) { log.push_back("event:" + c + ":" + e); };
+    ctrl->onEvent = [this](const std::string& c, const std::string& e) {
+      log.push_back("event:" + c + ":" + e);
+    };
     return ctrl;
   }
   void Frames(int n) { testsupport::RunFrames(*engine_, n); }

@@ -2,13 +2,12 @@
 // while pressed, the primary-button rule, long press per scheduler tick,
 // and the grey switch of a non-interactable button.
 
-#include "widgets/buttons/TBButtonScale.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "framework/schedule/TBSchedule.h"
+#include "widgets/buttons/TBButtonScale.h"
 #include "widgets/input/PointerRecorder.h"
 #include "widgets/input/PointerTest.h"
 
@@ -96,8 +95,8 @@ TEST_F(ButtonScaleTest, RightAndMiddleButtonsNeitherScaleNorClick) {
   // The listener on the same object hears both all the same.
   EXPECT_EQ(rec.Count("down"), 2);
   EXPECT_EQ(rec.Count("click"), 2);
-  EXPECT_EQ(rec.clickButtons, (std::vector<engine::InputButton>{engine::InputButton::Right,
-                                                                engine::InputButton::Middle}));
+  EXPECT_EQ(rec.clickButtons,
+            (std::vector<engine::InputButton>{engine::InputButton::Right, engine::InputButton::Middle}));
   MouseClick(0, UIToScreen({0, 0}));
   EXPECT_EQ(clicks, 1);
   module->input().SetTouchSupported(std::nullopt);

@@ -1,12 +1,11 @@
 // The toggle button: event order on a click, picture swap, setting the state
 // from code, and the clicks it ignores.
 
-#include "widgets/buttons/TBButtonToggle.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
+#include "widgets/buttons/TBButtonToggle.h"
 #include "widgets/input/PointerTest.h"
 
 namespace pointertest {
@@ -31,7 +30,8 @@ class ButtonToggleTest : public PointerTest {
     go->GetComponent<engine::Image>()->SetSprite(onSprite);
     toggle = go->AddComponent<TBButtonToggle>();
     toggle->m_disableSp = offSprite;
-    toggle->onValueChange.AddListener([this](bool v) { log.push_back(std::string("value:") + (v ? "1" : "0")); });
+    toggle->onValueChange.AddListener(
+        [this](bool v) { log.push_back(std::string("value:") + (v ? "1" : "0")); });
     toggle->onClick.AddListener([this](bool v) { log.push_back(std::string("click:") + (v ? "1" : "0")); });
     Frames(1);
   }

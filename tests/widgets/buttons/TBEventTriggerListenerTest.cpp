@@ -1,12 +1,11 @@
 // The click listener's attachment, subscriptions and direct calls.
 
-#include "widgets/buttons/TBEventTriggerListener.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/events/EventData.h"
 #include "support/EngineTest.h"
+#include "widgets/buttons/TBEventTriggerListener.h"
 
 namespace Tamber {
 namespace {

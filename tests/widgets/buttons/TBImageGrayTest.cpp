@@ -1,14 +1,13 @@
 // The grey image: the keyword on its own material, surviving material
 // rebuilds, and the grey picture on screen.
 
-#include "widgets/buttons/TBImageGray.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/RenderDevice.h"
 #include "engine/render/backend/Texture.h"
+#include "widgets/buttons/TBImageGray.h"
 #include "widgets/input/PointerTest.h"
 
 namespace pointertest {

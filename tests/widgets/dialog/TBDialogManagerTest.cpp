@@ -79,7 +79,8 @@ TEST_F(DialogTest, ShowsKeepTheDialogUntilItsAnswer) {
   auto a = m->ShowDialogClose("T", "M", "close", Recorder("a"));
   auto b = m->ShowDialogOK("T2", "M2", "yes", "no", Recorder("b"));
   auto c = m->ShowDialog("T3", "M3", Recorder("c"));
-  EXPECT_EQ(backendLog, (Lines{"ShowDialogClose T|M|close", "ShowDialogOK T2|M2|yes|no", "ShowDialog T3|M3"}));
+  EXPECT_EQ(backendLog,
+            (Lines{"ShowDialogClose T|M|close", "ShowDialogOK T2|M2|yes|no", "ShowDialog T3|M3"}));
   EXPECT_EQ(a->ID, 1);
   EXPECT_EQ(a->Close, "close");
   EXPECT_EQ(b->Ok, "yes");
@@ -111,8 +112,8 @@ TEST_F(DialogTest, AnswersForUnknownOrMalformedIdsAreLogged) {
   m->ShowDialogClose("", "msg", "close", Recorder("d"));
   for (const char* id : {"7", "abc", "", "1x", "-1"}) m->OnCancel(id);
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(diagnostics.lines(), (Lines{"undefined id:7", "undefined id:abc", "undefined id:", "undefined id:1x",
-                                "undefined id:-1"}));
+  EXPECT_EQ(diagnostics.lines(), (Lines{"undefined id:7", "undefined id:abc",
+                                        "undefined id:", "undefined id:1x", "undefined id:-1"}));
   EXPECT_TRUE(m->IsOpen(1));
 }
 
@@ -208,7 +209,8 @@ class JavaDialogTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    if (!*testsupport::kJavaTestClassPath) GTEST_SKIP() << "no JDK at build time: the Java test classes were not built";
+    if (!*testsupport::kJavaTestClassPath)
+      GTEST_SKIP() << "no JDK at build time: the Java test classes were not built";
     const engine::Status started = engine::java::StartEmbeddedJvm(
         testsupport::kJavaTestClassPath, {"-Xms16m", "-Xmx256m", "-XX:TieredStopAtLevel=1"});
     if (engine::java::IsNoJavaRuntime(started)) GTEST_SKIP() << started.message();
@@ -225,9 +227,7 @@ class JavaDialogTest : public DialogTest {
     EXPECT_TRUE(calls.ok()) << calls.message();
     return calls.ok() ? *calls : Lines{};
   }
-  void Answer(int id, bool submit) {
-    ASSERT_TRUE(plugin.CallStatic<std::string>("answer", id, submit).ok());
-  }
+  void Answer(int id, bool submit) { ASSERT_TRUE(plugin.CallStatic<std::string>("answer", id, submit).ok()); }
   engine::java::JavaClass plugin;
 };
 
@@ -239,8 +239,9 @@ TEST_F(JavaDialogTest, CallsThePluginWithItsArgumentsAndHearsAnswersAsMessages) 
   EXPECT_EQ(a->ID, 1);
   EXPECT_EQ(b->ID, 2);
   EXPECT_EQ(c->ID, 3);
-  EXPECT_EQ(Calls(), (Lines{"TBShowDialogClose(\"\", \"No Permission!\", \"close\")",
-                            "TBShowDialogOK(\"T\", \"M\", \"ok\", \"close\")", "TBShowDialog(\"T\", \"M\")"}));
+  EXPECT_EQ(Calls(),
+            (Lines{"TBShowDialogClose(\"\", \"No Permission!\", \"close\")",
+                   "TBShowDialogOK(\"T\", \"M\", \"ok\", \"close\")", "TBShowDialog(\"T\", \"M\")"}));
   Answer(2, true);
   Answer(1, false);
   EXPECT_TRUE(answers.empty());  // delivered on the main thread, in the next frame

@@ -48,11 +48,10 @@ class PointerRecorder {
 
  private:
   void Subscribe(Listener& l, bool add) {
-    const Handler handlers[] = {Handler::Bind<&PointerRecorder::Down>(this),
-                                Handler::Bind<&PointerRecorder::Up>(this),
-                                Handler::Bind<&PointerRecorder::Click>(this),
-                                Handler::Bind<&PointerRecorder::Enter>(this),
-                                Handler::Bind<&PointerRecorder::Exit>(this)};
+    const Handler handlers[] = {
+        Handler::Bind<&PointerRecorder::Down>(this), Handler::Bind<&PointerRecorder::Up>(this),
+        Handler::Bind<&PointerRecorder::Click>(this), Handler::Bind<&PointerRecorder::Enter>(this),
+        Handler::Bind<&PointerRecorder::Exit>(this)};
     decltype(l.OnDown)* events[] = {&l.OnDown, &l.OnUp, &l.OnClick, &l.OnEnter, &l.OnExit};
     for (int i = 0; i < 5; ++i) {
       if (add)

@@ -1,13 +1,12 @@
 // Raycast filters through taps: a hit object whose filters all answer false
 // lets the tap through to what lies behind it.
 
-#include "widgets/input/TB2DRaycaster.h"
-
 #include <gtest/gtest.h>
 
 #include "PointerRecorder.h"
 #include "PointerTest.h"
 #include "widgets/input/ITBRaycastFilter.h"
+#include "widgets/input/TB2DRaycaster.h"
 
 namespace pointertest {
 namespace {

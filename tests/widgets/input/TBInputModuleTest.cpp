@@ -2,14 +2,12 @@
 // for every tap, touch devices ignoring the mouse, and the live record of a
 // finger.
 
-#include "widgets/input/TBInputModule.h"
-
 #include <gtest/gtest.h>
-
-#include "framework/utils/TBUtility.h"
 
 #include "PointerRecorder.h"
 #include "PointerTest.h"
+#include "framework/utils/TBUtility.h"
+#include "widgets/input/TBInputModule.h"
 
 namespace pointertest {
 namespace {
@@ -37,8 +35,8 @@ class InputModuleTest : public PointerTest {
 TEST_F(InputModuleTest, TapsReachUIAndSceneObjects) {
   Tap(buttonAt());
   Tap(spriteAt());
-  EXPECT_EQ(rec.events, (Strings{"down:Button", "up:Button", "click:Button", "down:Sprite",
-                                 "up:Sprite", "click:Sprite"}));
+  EXPECT_EQ(rec.events, (Strings{"down:Button", "up:Button", "click:Button", "down:Sprite", "up:Sprite",
+                                 "click:Sprite"}));
 }
 
 TEST_F(InputModuleTest, BanStopsEveryPointerEventUntilLifted) {

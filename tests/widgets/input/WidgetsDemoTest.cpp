@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "PointerTest.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "PointerTest.h"
 #include "widgets/buttons/TBButtonScale.h"
 #include "widgets/buttons/TBButtonToggle.h"
 #include "widgets/buttons/TBListenerRelay.h"

@@ -1,13 +1,12 @@
 // The canvas-match component takes the director's screen adaptation.
 
-#include "widgets/layout/TBCanvasMatch.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/ui/UIFrameworkTest.h"
+#include "widgets/layout/TBCanvasMatch.h"
 
 namespace uitest {
 namespace {

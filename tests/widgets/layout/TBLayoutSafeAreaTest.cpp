@@ -1,5 +1,3 @@
-#include "widgets/layout/TBLayoutSafeArea.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
+#include "widgets/layout/TBLayoutSafeArea.h"
 
 namespace Tamber {
 namespace {

@@ -1,14 +1,13 @@
 // Mirroring a UI graphic about its rectangle's centre, on the mesh the
 // graphic builds.
 
-#include "widgets/layout/TBUIFlippable.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "widgets/layout/TBUIFlippable.h"
 
 namespace Tamber {
 namespace {

@@ -1,6 +1,6 @@
-#include "widgets/pageview/TBPageTurn.h"
-
 #include <gtest/gtest.h>
+
+#include "widgets/pageview/TBPageTurn.h"
 
 namespace Tamber {
 namespace {
@@ -35,15 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A quick swipe decides by direction even when the content moved far the other way.
         TurnCase{"swipe beats distance", {true, 60, 0.1f, 250, 200}, TBPageTurn::Next}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Vertical, PageTurnTable,
-    ::testing::Values(
-        // y grows upwards: pointer up means press - current < 0.
-        TurnCase{"quick swipe up", {false, -80, 0.1f, 80, 300}, TBPageTurn::Next},
-        TurnCase{"quick swipe down", {false, 80, 0.1f, -80, 300}, TBPageTurn::Previous},
-        TurnCase{"slow far up", {false, -400, 1.0f, 400, 300}, TBPageTurn::Next},
-        TurnCase{"slow far down", {false, 400, 1.0f, -400, 300}, TBPageTurn::Previous},
-        TurnCase{"slow short", {false, -200, 1.0f, 200, 300}, TBPageTurn::Stay}));
+INSTANTIATE_TEST_SUITE_P(Vertical, PageTurnTable,
+                         ::testing::Values(
+                             // y grows upwards: pointer up means press - current < 0.
+                             TurnCase{"quick swipe up", {false, -80, 0.1f, 80, 300}, TBPageTurn::Next},
+                             TurnCase{"quick swipe down", {false, 80, 0.1f, -80, 300}, TBPageTurn::Previous},
+                             TurnCase{"slow far up", {false, -400, 1.0f, 400, 300}, TBPageTurn::Next},
+                             TurnCase{"slow far down", {false, 400, 1.0f, -400, 300}, TBPageTurn::Previous},
+                             TurnCase{"slow short", {false, -200, 1.0f, 200, 300}, TBPageTurn::Stay}));
 
 }  // namespace
 }  // namespace Tamber

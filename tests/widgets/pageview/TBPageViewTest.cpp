@@ -1,8 +1,6 @@
 // Paged views through injected drags and taps: swipe versus distance
 // decisions, settling, the dots, and what two fingers do.
 
-#include "widgets/pageview/TBPageView.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +9,7 @@
 #include "engine/render/backend/Texture.h"
 #include "widgets/input/PointerTest.h"
 #include "widgets/pageview/TBPageIndicator.h"
+#include "widgets/pageview/TBPageView.h"
 
 namespace pointertest {
 namespace {
