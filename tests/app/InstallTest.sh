@@ -10,21 +10,7 @@ trap 'rm -rf "$dir"' EXIT
 prefix=$dir/prefix
 bin=$prefix/bin/lockwise
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# run <expected exit code> <pattern in the output> args...
-run() {
-  want=$1 pattern=$2
-  shift 2
-  timeout 60 "$bin" "$@" >"$dir/output" 2>&1
-  rc=$?
-  [ "$rc" -eq "$want" ] || fail "lockwise $* exited $rc, not $want: $(cat "$dir/output")"
-  grep -q -- "$pattern" "$dir/output" ||
-    fail "lockwise $*: the output lacks \"$pattern\": $(cat "$dir/output")"
-}
+. "$(dirname "$0")/RunLockwise.sh"
 
 "$cmake" --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 ||
   fail "install: $(cat "$dir/install.log")"

@@ -8,21 +8,7 @@ bin=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# run <expected exit code> <pattern in the output, or ""> args...
-run() {
-  want=$1 pattern=$2
-  shift 2
-  timeout 60 "$bin" "$@" >"$dir/output" 2>&1
-  rc=$?
-  [ "$rc" -eq "$want" ] || fail "lockwise $* exited $rc, not $want: $(cat "$dir/output")"
-  [ -z "$pattern" ] || grep -q -- "$pattern" "$dir/output" ||
-    fail "lockwise $*: the output lacks \"$pattern\": $(cat "$dir/output")"
-}
+. "$(dirname "$0")/RunLockwise.sh"
 
 mkfifo "$dir/fifo"
 mkdir "$dir/folder"
