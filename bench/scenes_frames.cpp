@@ -17,9 +17,11 @@
 
 namespace {
 
-// Two seconds of game time to settle (a graphic first shown then builds its
-// mesh once), then two seconds counted.
-constexpr int kWarmUpFrames = 120;
+// Four seconds of game time to settle, then two seconds counted. A graphic
+// or sprite first shown builds its mesh or rasterises its picture once, so
+// the warm-up covers every scene's first full animation cycle: AnimDemo's
+// robot jumps for 1 s, then first blinks 1.3 s into its 1.6 s idle loop.
+constexpr int kWarmUpFrames = 240;
 constexpr int kMeasuredFrames = 120;
 
 // True when the screen holds more than one colour: something was drawn.

@@ -117,7 +117,9 @@ Status Engine::Frame() {
   world.RunLateUpdates();
   world.FlushDestroyed();
 
+  const uint64_t rasterisedBefore = m_backend->device().rasterisedCalls();
   if (drawsFrames()) m_renderer->RenderFrame(m_backend->device());
+  if (m_backend->device().rasterisedCalls() != rasterisedBefore) ++m_drawnFrames;
   if (!m_backend->headless()) m_backend->device().Present();
   RoutineSet::ResumeEndOfFrame();
   if (m_pacer) m_pacer->EndFrame();

@@ -57,6 +57,8 @@ class Engine {
   // recording); frames in a window are always drawn.
   void SetHeadlessDrawing(bool draw) { m_headlessDrawing = draw; }
   bool drawsFrames() const;
+  // Frames in which the render device rasterised anything.
+  long long drawnFrames() const { return m_drawnFrames; }
 
   PlatformBackend& backend() { return *m_backend; }
   RenderDevice& device();
@@ -71,6 +73,7 @@ class Engine {
   float m_fixedDelta;
   double m_lastRealTime = -1;
   bool m_headlessDrawing = false;
+  long long m_drawnFrames = 0;
 };
 
 }  // namespace engine

@@ -139,6 +139,7 @@ void RenderDevice::Clear(Color color) {
     DrawCommand& c = recording_->emplace_back(DrawCommand{DrawCommand::Kind::Clear});
     c.color = color;
   }
+  ++rasterisedCalls_;
   const Uint8 rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   if (headless()) {
     soft::Fill({targetPixels(), targetWidth(), targetHeight()}, rgba);
@@ -199,6 +200,7 @@ bool RenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex>
     c.indices.assign(indices.begin(), indices.end());
     c.blend = blend;
   }
+  ++rasterisedCalls_;
   if (headless()) return DrawSoft(texture, vertices, indices, blend);
 
   SDL_Texture* native = nullptr;

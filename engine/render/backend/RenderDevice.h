@@ -67,6 +67,8 @@ class RenderDevice {
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   bool SavePNG(const std::string& path);
   void Present();
+  // Clears and triangle draws this device has rasterised so far.
+  uint64_t rasterisedCalls() const { return rasterisedCalls_; }
 
   // One call made on this device, kept to replay a frame elsewhere.
   struct DrawCommand {
@@ -117,6 +119,7 @@ class RenderDevice {
   std::vector<SDL_Vertex> scratch_;
   std::string lastError_;
   std::vector<DrawCommand>* recording_ = nullptr;
+  uint64_t rasterisedCalls_ = 0;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ class HeadlessShotTest : public testsupport::EngineTest {
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 568);
     width_ = w;
+    drawnFrames_ = eng->drawnFrames();
     return rgba;
   }
   // Pixel at (x, y) from the top-left, as 0xRRGGBB.
@@ -33,11 +34,13 @@ class HeadlessShotTest : public testsupport::EngineTest {
     return (uint32_t{rgba[i]} << 16) | (uint32_t{rgba[i + 1]} << 8) | rgba[i + 2];
   }
   int width_ = 0;
+  long long drawnFrames_ = 0;  // of the last Shoot
 };
 
 TEST_F(HeadlessShotTest, DemoSceneRendersTheSameBytesTwiceWithSpritesInOrder) {
   const std::vector<uint8_t> first = Shoot(3);
   const std::vector<uint8_t> second = Shoot(3);
+  EXPECT_EQ(drawnFrames_, 3);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
 
@@ -52,6 +55,7 @@ TEST_F(HeadlessShotTest, FramesNobodyLooksAtAreNotDrawn) {
   // The screen keeps the black it was created with: no camera cleared it and
   // no sprite was rasterised.
   const std::vector<uint8_t> screen = Shoot(3, false);
+  EXPECT_EQ(drawnFrames_, 0);
   ASSERT_FALSE(screen.empty());
   for (size_t i = 0; i < screen.size(); i += 4) {
     ASSERT_EQ(At(screen, int(i / 4 % 320), int(i / 4 / 320)), 0u) << "pixel " << i / 4;
