@@ -9,7 +9,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
 #include "framework/director/TBDirector.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 
 namespace lockwise::app {
 

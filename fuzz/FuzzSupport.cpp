@@ -17,7 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace fuzzsupport {

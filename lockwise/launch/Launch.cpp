@@ -9,6 +9,11 @@
 #include "framework/audio/TBAudioManager.h"
 #include "framework/director/TBLaunchRegistry.h"
 #include "framework/schedule/TBExecuteMgr.h"
+#include "framework/ui/TBUIBaseCtrl.h"
+#include "framework/ui/TBUIMananger.h"
+#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/launch/LaunchPanels.h"
+#include "lockwise/launch/UIConfig.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
@@ -38,8 +43,8 @@ void InitTable(std::string_view path) {
 // The start-up order. Steps marked "later" belong to systems not built yet
 // and go in at their place:
 //   1. multi-touch off
-//   2. UI records (later)
-//   3. panel controllers (later)
+//   2. UI records
+//   3. panel controllers, for the ids whose layers registered one
 //   4. _initLockwise:
 //      1. plugin SDK; the progress reports to analytics
 //      2-5. level manager, drag manager, achievement manager, blur controller (later)
@@ -52,7 +57,21 @@ void InitTable(std::string_view path) {
 //     12. music "bgm1"
 void Launch::StartUp() {
   engine::Input::SetMultiTouchEnabled(false);
+  UIConfig::Init();
+  _initUI();
   _initLockwise();
+}
+
+void Launch::_initUI() {
+  // The first read of the UI manager registers its event handlers.
+  Tamber::TBUIMananger* ui = Tamber::TBUIMananger::SP();
+  // Also the order in which "UIDestoryAll" destroys the views.
+  constexpr int order[] = {LWUIConfig::GameUI,        LWUIConfig::BagPanel,     LWUIConfig::GameWinPanel,
+                           LWUIConfig::GameLosePanel, LWUIConfig::BagItemPanel, LWUIConfig::TipPanel,
+                           LWUIConfig::SetUpPanel,    LWUIConfig::AnswerPanel,  LWUIConfig::GuidePanel};
+  for (const int id : order)
+    if (const LaunchPanels::Factory make = LaunchPanels::Find(id))
+      ui->RegisterUICtrl(id, make(UIConfig::GetTBUIVo(id)));
 }
 
 void Launch::_initLockwise() {

@@ -16,6 +16,7 @@ class Launch final : public Tamber::TBLaunchApp {
   static std::string Key();
 
  private:
+  void _initUI();
   void _initLockwise();
   void _initChannel();
   void _initRes();

@@ -29,7 +29,7 @@
 #include "framework/director/TBLaunchApp.h"
 #include "framework/director/TBLaunchRegistry.h"
 #include "framework/ui/TBUIMananger.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/stage/LWStageRoom.h"
 #include "play/FsmRoomScript.h"

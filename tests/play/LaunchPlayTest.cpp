@@ -16,7 +16,7 @@
 #include "framework/audio/TBBaseAudio.h"
 #include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"

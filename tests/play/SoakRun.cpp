@@ -21,7 +21,7 @@
 #include "framework/director/TBDirector.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/schedule/TBSchedule.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "play/FsmRoomScript.h"
 #include "services/startup/LWServiceSettings.h"
 #include "support/HeadlessDriver.h"

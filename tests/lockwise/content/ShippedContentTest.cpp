@@ -26,7 +26,7 @@
 #include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "support/EngineTest.h"
 
 namespace lockwise {

@@ -22,7 +22,7 @@
 #include "framework/director/TBLaunchRegistry.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIMananger.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "support/DirectorRun.h"
 #include "support/HeadlessEngine.h"

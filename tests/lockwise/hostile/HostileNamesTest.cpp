@@ -30,7 +30,7 @@
 #include "engine/resources/TextAsset.h"
 #include "framework/save/SaveTestFolder.h"
 #include "framework/save/TBSaveData.h"
-#include "lockwise/GameTypes.h"
+#include "screens/GameTypes.h"
 #include "support/EngineTest.h"
 
 extern char** environ;

@@ -1,4 +1,4 @@
-#include "lockwise/GameTypes.h"
+#include "lockwise/LockwiseTypes.h"
 
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
@@ -7,15 +7,10 @@
 #include "lockwise/sound/LWSoundTypes.h"
 #include "lockwise/stage/LWStageTypes.h"
 #include "services/ServiceTypes.h"
-#include "widgets/TamberTypes.h"
 
 namespace lockwise {
 
-void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  Tamber::RegisterTamberTypes();
+void RegisterLockwiseTypes() {
   // Each subsystem registers its own types; add its call here.
   RegisterRecordTypes();
   RegisterProgressTypes();

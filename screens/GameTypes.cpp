@@ -1,0 +1,17 @@
+#include "screens/GameTypes.h"
+
+#include "lockwise/LockwiseTypes.h"
+#include "widgets/TamberTypes.h"
+
+namespace lockwise {
+
+void RegisterGameTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Tamber::RegisterTamberTypes();
+  RegisterLockwiseTypes();
+  // The screens register their types and panel controllers here.
+}
+
+}  // namespace lockwise
