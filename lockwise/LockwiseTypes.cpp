@@ -2,6 +2,7 @@
 
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
+#include "lockwise/launch/LaunchScene.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/sound/LWSoundTypes.h"
@@ -15,6 +16,7 @@ void RegisterLockwiseTypes() {
   RegisterRecordTypes();
   RegisterProgressTypes();
   RegisterLaunchTypes();
+  RegisterLaunchSceneType();
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
   RegisterSoundTypes();
