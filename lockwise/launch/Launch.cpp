@@ -11,6 +11,7 @@
 #include "framework/schedule/TBExecuteMgr.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
+#include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/launch/LaunchPanels.h"
 #include "lockwise/launch/UIConfig.h"
@@ -49,7 +50,7 @@ void InitTable(std::string_view path) {
 //      1. plugin SDK; the progress reports to analytics
 //      2-5. level manager, drag manager, achievement manager, blur controller (later)
 //      6. execute manager
-//      7. _initRes: framework configuration; item atlas (later)
+//      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
 //      9. saved progress
 //     10. level-over callback of level selection (later)
@@ -95,7 +96,10 @@ void Launch::_initChannel() {
       TBChannel::ChannelManager::ChannelCfgPath(TBChannel::ChannelManager::ChannelName()));
 }
 
-void Launch::_initRes() { LWConfig::SP()->Init(); }
+void Launch::_initRes() {
+  LWConfig::SP()->Init();
+  LWAtlasManager::SP()->LoadAtlas("SpriteAtlas/ItemAtlas");
+}
 
 void Launch::_initCfg() {
   InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg");
