@@ -28,10 +28,9 @@ struct Lookup {
 TEST_F(LWAtlasManagerTest, FindsItemIconsByNameAndAtlasAndNothingElse) {
   atlases()->LoadAtlas("SpriteAtlas/ItemAtlas");
   const Lookup cases[] = {
-      {"item_key_brass", "", true},         {"item_key_bow", "", true},
-      {"item_key_blade", "ItemAtlas", true}, {"item_coin", "ItemAtlas", true},
-      {"item_nothing", "", false},          {"item_nothing", "ItemAtlas", false},
-      {"item_coin", "OtherAtlas", false},   {"ItemAtlas", "", false},
+      {"item_key_brass", "", true},       {"item_key_bow", "", true},  {"item_key_blade", "ItemAtlas", true},
+      {"item_coin", "ItemAtlas", true},   {"item_nothing", "", false}, {"item_nothing", "ItemAtlas", false},
+      {"item_coin", "OtherAtlas", false}, {"ItemAtlas", "", false},
   };
   for (const Lookup& c : cases) {
     SCOPED_TRACE(c.sprite + " in '" + c.atlas + "'");
