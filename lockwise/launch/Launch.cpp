@@ -11,6 +11,7 @@
 #include "framework/schedule/TBExecuteMgr.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
+#include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/drag/DragManager.h"
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/launch/LaunchPanels.h"
@@ -52,7 +53,7 @@ void InitTable(std::string_view path) {
 //      3. drag manager
 //      4-5. achievement manager, blur controller (later)
 //      6. execute manager
-//      7. _initRes: framework configuration; item atlas (later)
+//      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
 //      9. saved progress
 //     10. level-over callback of level selection (later)
@@ -99,7 +100,10 @@ void Launch::_initChannel() {
       TBChannel::ChannelManager::ChannelCfgPath(TBChannel::ChannelManager::ChannelName()));
 }
 
-void Launch::_initRes() { LWConfig::SP()->Init(); }
+void Launch::_initRes() {
+  LWConfig::SP()->Init();
+  LWAtlasManager::SP()->LoadAtlas("SpriteAtlas/ItemAtlas");
+}
 
 void Launch::_initCfg() {
   InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg");
