@@ -1,5 +1,6 @@
 #include "lockwise/LockwiseTypes.h"
 
+#include "lockwise/drag/LWDragTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/launch/LaunchScene.h"
@@ -20,6 +21,7 @@ void RegisterLockwiseTypes() {
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
   RegisterSoundTypes();
+  RegisterDragTypes();
   RegisterServiceTypes();
 }
 
