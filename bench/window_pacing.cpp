@@ -38,8 +38,8 @@ bool RunOnce(benchmark::State& state, Stats& out) {
   }
   const std::string errFile = std::string(dir) + "/stderr.txt";
   std::string binary = LOCKWISE_BINARY;
-  std::vector<std::string> args = {binary,  "play",    "--scene",  "Demo", "--frames",
-                                   std::to_string(kFrames), "--stats", "--data-dir", dir};
+  std::vector<std::string> args = {
+      binary, "play", "--scene", "Demo", "--frames", std::to_string(kFrames), "--stats", "--data-dir", dir};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
