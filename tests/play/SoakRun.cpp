@@ -21,8 +21,8 @@
 #include "framework/director/TBDirector.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/schedule/TBSchedule.h"
-#include "screens/GameTypes.h"
 #include "play/FsmRoomScript.h"
+#include "screens/GameTypes.h"
 #include "services/startup/LWServiceSettings.h"
 #include "support/HeadlessDriver.h"
 
