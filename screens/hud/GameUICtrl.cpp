@@ -50,8 +50,8 @@ void OnClick(const engine::Ref<Tamber::TBButtonScale>& button, std::function<voi
 void GameUICtrl::created() {
   m_VisbleTag = 0;
   TBEventManager* events = TBEventManager::SP();
-  const auto listen = [this, events](const char* tag, void (GameUICtrl::*handler)(const std::string&,
-                                                                                  const TBEventArgs&)) {
+  const auto listen = [this, events](const char* tag,
+                                     void (GameUICtrl::*handler)(const std::string&, const TBEventArgs&)) {
     events->AddEvent(
         tag, [this, handler](const std::string& t, const TBEventArgs& args) { (this->*handler)(t, args); },
         this);
@@ -133,7 +133,9 @@ void GameUICtrl::changeStage(int step) {
 
 void GameUICtrl::onClickTipBtn() {
   if (!m_RewardHandler)
-    m_RewardHandler = [this](const std::string& tag, const TBEventArgs& args) { onRewardedVideoOver(tag, args); };
+    m_RewardHandler = [this](const std::string& tag, const TBEventArgs& args) {
+      onRewardedVideoOver(tag, args);
+    };
   AdsUtils::SP()->ShowRewardedVideo(m_RewardHandler);
 }
 

@@ -21,7 +21,8 @@ void RegisterHudTypes() {
       .Field("PreStageBtn", &GameUI::PreStageBtn)
       .Field("NextStageBtn", &GameUI::NextStageBtn)
       .Field("TipLight", &GameUI::TipLight);
-  engine::RegisterComponent<GameUILevelTxt>("GameUILevelTxt").Field("m_LevelText", &GameUILevelTxt::m_LevelText);
+  engine::RegisterComponent<GameUILevelTxt>("GameUILevelTxt")
+      .Field("m_LevelText", &GameUILevelTxt::m_LevelText);
   LaunchPanels::Register<GameUICtrl>(LWUIConfig::GameUI);
 }
 

@@ -64,7 +64,8 @@ TEST_F(GameUICtrlTest, ArrowsFollowTheStageMode) {
     int mode;
     bool pre, next;
   };
-  const Case cases[] = {{-1, false, false}, {0, false, true}, {1, true, true}, {2, true, false}, {5, false, false}};
+  const Case cases[] = {
+      {-1, false, false}, {0, false, true}, {1, true, true}, {2, true, false}, {5, false, false}};
   for (const Case& c : cases) {
     Mode(c.mode);
     EXPECT_EQ(Pre()->activeSelf(), c.pre) << "mode " << c.mode;
@@ -126,6 +127,28 @@ TEST_F(GameUICtrlTest, AScriptHoldingTheBoxKeepsItHiddenAcrossAStageChange) {
   EXPECT_FALSE(Box()->activeSelf());
   Box(true, kScript);
   EXPECT_TRUE(Box()->activeSelf());
+}
+
+TEST_F(GameUICtrlTest, ATouchBanStopsOnlyTheArrows) {
+  Record({LWEvent::ChangeStage, TBUIEvent::UIShow});
+  Mode(1);
+  Raise(LWEvent::GameTouchBan, {false});
+  TapUI(Next());
+  TapUI(Pre());
+  EXPECT_TRUE(StageSteps().empty());
+  // Still there, and still taking the taps meant for them.
+  EXPECT_TRUE(Pre()->activeInHierarchy());
+  EXPECT_TRUE(Next()->activeInHierarchy());
+  EXPECT_EQ(ctrl()->visbleTag(), 0);
+  TapUI(hud()->MenuBtn->gameObject());
+  EXPECT_EQ(RaisedOf(TBUIEvent::UIShow).size(), 1u);
+  EXPECT_EQ(RaisedOf(TBUIEvent::UIShow)[0].Int(0), LWUIConfig::SetUpPanel);
+  TapUI(hud()->TipBtn->gameObject());
+  EXPECT_EQ(ads->videos, 1);
+
+  Raise(LWEvent::GameTouchBan, {true});
+  TapUI(Next());
+  EXPECT_EQ(StageSteps(), std::vector<int>{1});
 }
 
 }  // namespace

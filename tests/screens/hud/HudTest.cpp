@@ -12,6 +12,7 @@
 #include "framework/ui/TBUIEvent.h"
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/level/LevelManager.h"
 #include "screens/GameTypes.h"
 #include "screens/hud/GameUICtrl.h"
 #include "services/gameads/AdsUtils.h"
@@ -34,6 +35,8 @@ void HudTest::SetUp() {
   ASSERT_TRUE(started.ok()) << started.message();
   camera = Tamber::TBDirector::SP()->MainCamera();
   ASSERT_NE(camera, nullptr);
+  lockwise::LevelManager::SP()->Init(std::make_unique<StayInRoom>());
+  EnterLevel("s1");
   // As a level scene does: the HUD first, so it hears the room's first stage.
   ShowHud();
   ASSERT_NE(hud(), nullptr);
@@ -81,6 +84,8 @@ void HudTest::Raise(const std::string& tag, Tamber::TBEventArgs args) {
 void HudTest::ShowHud() { Raise(Tamber::TBUIEvent::UIShow, {std::any(lockwise::LWUIConfig::GameUI)}); }
 
 void HudTest::DestroyHud() { Raise(Tamber::TBUIEvent::UIDestory, {std::any(lockwise::LWUIConfig::GameUI)}); }
+
+void HudTest::EnterLevel(const char* levelID) { lockwise::LevelManager::SP()->CreateLevel(levelID); }
 
 void HudTest::Record(std::initializer_list<const char*> tags, std::function<void(const Raised&)> also) {
   for (const char* tag : tags)

@@ -1,8 +1,9 @@
 #pragma once
 // Test bed of the in-level HUD: the game's real start-up (director, launch,
 // UI manager with the registered controllers, tables, progress in a fresh
-// data folder) over the FsmRoom demo on a 320 x 568 headless screen, the HUD
-// shown from the shipped "GameUI" resource before the room starts, taps
+// data folder) over the FsmRoom demo on a 320 x 568 headless screen, level
+// "s1" made current without leaving the room, the HUD shown from the shipped
+// "GameUI" resource before the room starts, taps
 // through the real input path, a recorder of event-manager events and an
 // advert adapter whose rewarded videos end when the test says so.
 
@@ -18,6 +19,7 @@
 #include "engine/math/Vec.h"
 #include "framework/events/TBEventEntry.h"
 #include "framework/save/SaveTestFolder.h"
+#include "lockwise/level/LevelBaseCommand.h"
 #include "services/gameads/IADSAdapter.h"
 #include "support/EngineTest.h"
 
@@ -32,6 +34,12 @@ class GameUICtrl;
 }  // namespace lockwise
 
 namespace hudtest {
+
+// Starts a level without loading its scene: the room stays.
+class StayInRoom final : public lockwise::LevelBaseCommand {
+ public:
+  void CreateLevel() override {}
+};
 
 // Grants every rewarded-video request; the video ends when the test raises
 // "RewardedVideoOverADS".
@@ -74,6 +82,8 @@ class HudTest : public testsupport::EngineTest {
   static void Raise(const std::string& tag, Tamber::TBEventArgs args = {});
   void ShowHud();
   void DestroyHud();
+  // Makes the level current; the room stays loaded.
+  static void EnterLevel(const char* levelID);
 
   // Records every delivery of these tags from now on; `also` runs at each.
   void Record(std::initializer_list<const char*> tags, std::function<void(const Raised&)> also = nullptr);
