@@ -1,6 +1,8 @@
 #include "screens/hud/GameUICtrl.h"
 
 #include <any>
+#include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
