@@ -1,28 +1,19 @@
-// The in-level HUD through the UI manager and the shipped "GameUI" resource:
-// the stage arrows by mode, the reasons that hide their box, arrow taps and
-// the stage change they ask for, touch bans, the menu and hint buttons, the
-// panels it adopts, the drag layer and taps that pass through to the room.
+// The HUD's stage arrows through the UI manager and the shipped "GameUI"
+// resource: which arrows show by mode, the reasons that hide their box, arrow
+// taps and the stage change they ask for, and touch bans.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/World.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "framework/events/TBEventManager.h"
-#include "framework/ui/TBUIBaseView.h"
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWHelpUtils.h"
 #include "lockwise/launch/LWUIConfig.h"
-#include "play/FsmRoomScript.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
 #include "screens/hud/HudTest.h"
-#include "services/gameads/LWADSManager.h"
 #include "widgets/buttons/TBButtonScale.h"
 
 namespace hudtest {
@@ -43,11 +34,6 @@ class GameUICtrlTest : public HudTest {
     std::vector<int> steps;
     for (const Raised& r : RaisedOf(LWEvent::ChangeStage)) steps.push_back(r.Int(0));
     return steps;
-  }
-  std::string SceneSprite(const char* object) const {
-    const engine::Sprite* s =
-        engine::World::Get().Find(object)->GetComponent<engine::SpriteRenderer>()->sprite().get();
-    return s ? s->name() : "";
   }
 };
 

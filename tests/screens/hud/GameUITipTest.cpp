@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/TBUIEvent.h"
-#include "lockwise/fsm/LWEvent.h"
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "screens/hud/GameUI.h"
