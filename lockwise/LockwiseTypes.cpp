@@ -2,6 +2,7 @@
 
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
+#include "lockwise/level/LevelTypes.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/sound/LWSoundTypes.h"
@@ -17,6 +18,7 @@ void RegisterLockwiseTypes() {
   RegisterLaunchTypes();
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
+  RegisterLevelTypes();
   RegisterSoundTypes();
   RegisterServiceTypes();
 }
