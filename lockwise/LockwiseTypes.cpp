@@ -1,5 +1,6 @@
 #include "lockwise/LockwiseTypes.h"
 
+#include "lockwise/drag/LWDragTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/level/LevelTypes.h"
@@ -20,6 +21,7 @@ void RegisterLockwiseTypes() {
   RegisterStageTypes();
   RegisterLevelTypes();
   RegisterSoundTypes();
+  RegisterDragTypes();
   RegisterServiceTypes();
 }
 

@@ -11,6 +11,8 @@
 #include "framework/schedule/TBExecuteMgr.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
+#include "lockwise/bag/atlas/LWAtlasManager.h"
+#include "lockwise/drag/DragManager.h"
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/launch/LaunchPanels.h"
 #include "lockwise/launch/UIConfig.h"
@@ -49,9 +51,10 @@ void InitTable(std::string_view path) {
 //   4. _initLockwise:
 //      1. plugin SDK; the progress reports to analytics
 //      2. level manager
-//      3-5. drag manager, achievement manager, blur controller (later)
+//      3. drag manager
+//      4-5. achievement manager, blur controller (later)
 //      6. execute manager
-//      7. _initRes: framework configuration; item atlas (later)
+//      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
 //      9. saved progress
 //     10. level-over callback of level selection (later)
@@ -83,6 +86,7 @@ void Launch::_initLockwise() {
   LWUserDataManager::SP()->outlets().customEvent = [](const std::string& eventId) {
     LWAnalysis::CustomEvent(eventId);
   };
+  DragManager::SP()->Init();
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();
@@ -98,7 +102,10 @@ void Launch::_initChannel() {
       TBChannel::ChannelManager::ChannelCfgPath(TBChannel::ChannelManager::ChannelName()));
 }
 
-void Launch::_initRes() { LWConfig::SP()->Init(); }
+void Launch::_initRes() {
+  LWConfig::SP()->Init();
+  LWAtlasManager::SP()->LoadAtlas("SpriteAtlas/ItemAtlas");
+}
 
 void Launch::_initCfg() {
   InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg");

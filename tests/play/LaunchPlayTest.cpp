@@ -16,6 +16,7 @@
 #include "framework/audio/TBBaseAudio.h"
 #include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
+#include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
@@ -71,6 +72,7 @@ TEST_F(LaunchPlayTest, TheShippedConfigurationStartsTheGamesLaunchAndItsSystems)
   EXPECT_NE(lockwise::TipVoCfgMgr::SP()->ItemTable().size(), 0u);
   EXPECT_NE(lockwise::AnswerVoCfgMgr::SP()->ItemTable().size(), 0u);
   EXPECT_NE(lockwise::LevelVoCfgMgr::SP()->GetConfig("s1"), nullptr);
+  EXPECT_NE(lockwise::LWAtlasManager::SP()->GetSprite("item_key_brass", "ItemAtlas"), nullptr);
 
   // A first start: fresh progress, written into the data folder.
   EXPECT_TRUE(lockwise::LWUserDataManager::SP()->IsFrist());
