@@ -4,6 +4,7 @@
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/level/LevelTypes.h"
+#include "lockwise/levelend/LevelEndTypes.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/sound/LWSoundTypes.h"
@@ -20,6 +21,7 @@ void RegisterLockwiseTypes() {
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
   RegisterLevelTypes();
+  RegisterLevelEndTypes();
   RegisterSoundTypes();
   RegisterDragTypes();
   RegisterServiceTypes();

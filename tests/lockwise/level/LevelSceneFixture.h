@@ -8,6 +8,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,11 +42,13 @@ class TestPanelCtrl : public Tamber::TBUICtrlTemplate<Tamber::TBUIBaseView> {
   Tamber::TBUIBaseView* view() const { return m_view.Get(); }
   int shows = 0;
   std::any dataAtShow;
+  std::function<void()> whenShown;
 
  protected:
   void showed() override {
     ++shows;
     dataAtShow = UserData();
+    if (whenShown) whenShown();
   }
 };
 
