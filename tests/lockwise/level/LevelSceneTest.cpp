@@ -108,7 +108,8 @@ TEST_F(LevelSceneTest, LeavingTheSceneDestroysTheHudAndDropsTheSubscriptions) {
   WriteLevel("LevelOne", "LevelScene", R"("m_TotalStage": 2)");
   WriteScene("StageScene", R"({"objects": []})");
   Enter("LevelOne");
-  lockwise::LevelScene* level = Level();
+  // Taken while the component lives: it is gone after the next load.
+  const Tamber::TBEventTarget level(static_cast<const engine::Object*>(Level()));
   Tamber::TBEventManager* events = Tamber::TBEventManager::SP();
   ASSERT_TRUE(events->HasEvent(LWEvent::GameOver, level));
   ASSERT_TRUE(events->HasEvent(LWEvent::ChangeStage, level));
