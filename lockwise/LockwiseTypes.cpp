@@ -4,6 +4,8 @@
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/launch/LaunchScene.h"
+#include "lockwise/level/LevelTypes.h"
+#include "lockwise/levelend/LevelEndTypes.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/sound/LWSoundTypes.h"
@@ -20,6 +22,8 @@ void RegisterLockwiseTypes() {
   RegisterLaunchSceneType();
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
+  RegisterLevelTypes();
+  RegisterLevelEndTypes();
   RegisterSoundTypes();
   RegisterDragTypes();
   RegisterServiceTypes();

@@ -17,6 +17,8 @@
 //   LWUI_GameUI_VisbleStageBtnBox  bool: visible; int: reason mask
 //   LWUI_GameUI_AddChild           the view of a panel
 //   LWUI_GameUI_UpdateTipBtn       none
+//   PDAchievement                  int: achievement id (for the achievement card,
+//                                  raised right after Achievement)
 //
 // Tags are compared exactly (case-sensitive); content uses the same strings.
 
@@ -38,6 +40,7 @@ struct LWEvent {
   static constexpr const char* LWUI_GameUI_VisbleStageBtnBox = "LWUI_GameUI_VisbleStageBtnBox";
   static constexpr const char* LWUI_GameUI_AddChild = "LWUI_GameUI_AddChild";
   static constexpr const char* LWUI_GameUI_UpdateTipBtn = "LWUI_GameUI_UpdateTipBtn";
+  static constexpr const char* PDAchievement = "PDAchievement";
 };
 
 }  // namespace lockwise

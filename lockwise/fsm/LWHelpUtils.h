@@ -31,6 +31,10 @@ class LWHelpUtils {
   // A started machine switches to `stateName` at once; one that has not
   // started yet will start there instead of its designed start state.
   static void ChangeFSMState(engine::Fsm* fsm, std::string_view stateName);
+
+  // Enables or disables the 2D raycaster of the main camera, when it has
+  // one: taps on scene objects resume or stop (the UI is not affected).
+  static void SetSceneTapsEnabled(bool enabled);
 };
 
 }  // namespace lockwise

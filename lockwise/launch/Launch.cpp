@@ -17,6 +17,7 @@
 #include "lockwise/launch/LaunchPanels.h"
 #include "lockwise/launch/UIConfig.h"
 #include "lockwise/level/LevelManager.h"
+#include "lockwise/levelend/AchievementMgr.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
@@ -52,7 +53,8 @@ void InitTable(std::string_view path) {
 //      1. plugin SDK; the progress reports to analytics
 //      2. level manager
 //      3. drag manager
-//      4-5. achievement manager, blur controller (later)
+//      4. achievement manager
+//      5. blur controller (later)
 //      6. execute manager
 //      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
@@ -87,6 +89,7 @@ void Launch::_initLockwise() {
     LWAnalysis::CustomEvent(eventId);
   };
   DragManager::SP()->Init();
+  AchievementMgr::SP()->Init();
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/LoadContext.h"
 #include "framework/events/TBEventManager.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/stage/LWStageTransitionDefault.h"
@@ -14,6 +15,18 @@ const int* intArg(const Tamber::TBEventArgs& args, size_t i) {
   return i < args.size() ? std::any_cast<int>(&args[i]) : nullptr;
 }
 }  // namespace
+
+engine::Status LWStageRoom::CheckStages(const std::string& type, engine::LoadContext& ctx) const {
+  if (m_TotalStage < 1) {
+    ctx.fieldName = type + ".m_TotalStage";
+    return ctx.Fail("a level has at least 1 stage, got " + std::to_string(m_TotalStage));
+  }
+  if (m_CurStage < 1 || m_CurStage > m_TotalStage) {
+    ctx.fieldName = type + ".m_CurStage";
+    return ctx.Fail("stage " + std::to_string(m_CurStage) + " is outside 1.." + std::to_string(m_TotalStage));
+  }
+  return engine::Status::Ok();
+}
 
 LWStageTransitionBase* LWStageRoom::transition() const { return m_Transition.Get(); }
 

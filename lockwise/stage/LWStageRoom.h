@@ -4,13 +4,18 @@
 // its object (adding the default one when there is none), initialises it
 // with m_CurStage of m_TotalStage and, for more than one stage, turns
 // "ChangeStage" (a step, or 0 and an absolute stage) into Transform. It
-// shows no HUD and ends nothing.
+// shows no HUD and ends nothing. The level scenes build on it.
 
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Status.h"
 #include "framework/events/TBEventEntry.h"
+
+namespace engine {
+class LoadContext;
+}
 
 namespace lockwise {
 
@@ -22,6 +27,10 @@ class LWStageRoom : public engine::Component {
   int m_CurStage = 1;
 
   LWStageTransitionBase* transition() const;
+
+  // Content check after load: at least one stage, the start stage among
+  // them; `type` names the registered type in the message.
+  engine::Status CheckStages(const std::string& type, engine::LoadContext& ctx) const;
 
   // Handler of "ChangeStage".
   void onChangeStage(const std::string& tag, const Tamber::TBEventArgs& args);

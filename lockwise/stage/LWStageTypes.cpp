@@ -2,7 +2,6 @@
 
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmTypeBuilder.h"
-#include "engine/reflect/LoadContext.h"
 #include "engine/render/Camera.h"
 #include "lockwise/stage/LWCameraVisbleStageBox.h"
 #include "lockwise/stage/LWSetStage.h"
@@ -12,24 +11,6 @@
 #include "lockwise/stage/LWStageTransitionOld.h"
 
 namespace lockwise {
-namespace {
-
-engine::Status CheckStages(void* object, engine::LoadContext& ctx) {
-  const auto& room = *static_cast<const LWStageRoom*>(object);
-  if (room.m_TotalStage < 1) {
-    ctx.fieldName = "LWStageRoom.m_TotalStage";
-    return ctx.Fail("a level has at least 1 stage, got " + std::to_string(room.m_TotalStage));
-  }
-  if (room.m_CurStage < 1 || room.m_CurStage > room.m_TotalStage) {
-    ctx.fieldName = "LWStageRoom.m_CurStage";
-    return ctx.Fail("stage " + std::to_string(room.m_CurStage) + " is outside 1.." +
-                    std::to_string(room.m_TotalStage));
-  }
-  return engine::Status::Ok();
-}
-
-}  // namespace
-
 void RegisterStageTypes() {
   static bool done = false;
   if (done) return;
@@ -47,7 +28,9 @@ void RegisterStageTypes() {
       .Field("m_TotalStage", &LWStageRoom::m_TotalStage)
       .Field("m_CurStage", &LWStageRoom::m_CurStage)
       .info()
-      .afterLoad = CheckStages;
+      .afterLoad = [](void* room, engine::LoadContext& ctx) {
+    return static_cast<const LWStageRoom*>(room)->CheckStages("LWStageRoom", ctx);
+  };
 
   using Base = engine::FsmStateAction;
   engine::RegisterAction<LWSetStage, Base>("LWSetStage").Field("Stage", &LWSetStage::Stage);

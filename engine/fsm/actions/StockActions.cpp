@@ -4,6 +4,7 @@
 #include "engine/fsm/actions/ActivateGameObject.h"
 #include "engine/fsm/actions/BoolFlip.h"
 #include "engine/fsm/actions/BoolTest.h"
+#include "engine/fsm/actions/CallMethod.h"
 #include "engine/fsm/actions/DebugLog.h"
 #include "engine/fsm/actions/EveryFrameAction.h"
 #include "engine/fsm/actions/GetFsmVariable.h"
@@ -80,6 +81,11 @@ void RegisterStockActions() {
   RegisterAction<SetUIText, EveryFrame>("SetUIText")
       .Field("gameObject", &SetUIText::gameObject)
       .Field("text", &SetUIText::text);
+  RegisterAction<CallMethod, Base>("CallMethod")
+      .Field("gameObject", &CallMethod::gameObject)
+      .Field("component", &CallMethod::component)
+      .Field("method", &CallMethod::method)
+      .Field("argument", &CallMethod::argument);
 
   // Tweens (eases by name: "Linear", "OutBack", "OutQuart", ...).
   RegisterAction<TweenAction, Base>("TweenAction")

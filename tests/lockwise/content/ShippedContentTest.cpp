@@ -26,6 +26,8 @@
 #include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
+#include "engine/resources/TextAsset.h"
+#include "lockwise/records/AchievementVoCfgMgr.h"
 #include "screens/GameTypes.h"
 #include "support/EngineTest.h"
 
@@ -54,6 +56,11 @@ class ShippedContentTest : public testsupport::EngineTest {
     engine::RegisterDataAssetLoaders();
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
+    // Level machines name achievements, which are checked against the table.
+    std::shared_ptr<engine::TextAsset> achievements =
+        engine::Resources::Load<engine::TextAsset>("Configs/AchievementCfg");
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_TRUE(AchievementVoCfgMgr::SP()->Init(achievements->text()));
   }
   void TearDown() override {
     engine::SortingLayers::Set({"Default"});

@@ -48,7 +48,11 @@ class LevelManagerTest : public LWSceneTest {
 
   savetest::SaveTestFolder folder;
   int overCalls = 0;
-  std::function<void()> onOver = [this] { ++overCalls; };
+  // As the level selection's callback: back to the level selection.
+  std::function<void()> onOver = [this] {
+    ++overCalls;
+    LevelManager::SP()->BackLevelScene();
+  };
 };
 
 TEST_F(LevelManagerTest, CreateLevelLoadsTheLevelsSceneAndKeepsACopyOfItsRecord) {
@@ -91,7 +95,7 @@ TEST_F(LevelManagerTest, NextLevelFollowsNextIdOrCallsTheLevelOverCallbacks) {
   const Case cases[] = {
       {"t1", true, "LevelTwo", "t2", 0},
       {"t1", false, "LevelTwo", "t2", 0},
-      {"t2", true, "LevelTwo", "t2", 1},
+      {"t2", true, "StageScene", "t2", 1},
       {"t2", false, "LevelTwo", "t2", 0},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lockwise {
+
+// Registers the level scene components (after the stage types).
+void RegisterLevelTypes();
+
+}  // namespace lockwise

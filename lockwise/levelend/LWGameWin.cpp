@@ -1,0 +1,15 @@
+#include "lockwise/levelend/LWGameWin.h"
+
+#include "framework/events/TBEventManager.h"
+#include "lockwise/fsm/LWEvent.h"
+#include "lockwise/launch/LWUIConfig.h"
+
+namespace lockwise {
+
+int LWGameWin::panel() const { return LWUIConfig::GameWinPanel; }
+
+void LWGameWin::recordResult() {
+  if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) events->ExecuteEvent(LWEvent::LevelWin);
+}
+
+}  // namespace lockwise

@@ -1,0 +1,9 @@
+#include "screens/level/VelGETL13.h"
+
+#include "lockwise/launch/KRInstance.h"
+
+namespace lockwise {
+
+void VelGETL13::Start() { isXP = KRInstance::SP()->isSet; }
+
+}  // namespace lockwise
