@@ -44,6 +44,16 @@ void LevelManager::NextLevel() {
   LevelOverAction.Invoke();
 }
 
+bool LevelManager::AdoptSceneLevel(std::string_view sceneName) {
+  if (m_CurLevelVo) return false;
+  for (const auto& [id, record] : LevelVoCfgMgr::SP()->ItemTable()) {
+    if (record.Path != sceneName) continue;
+    m_CurLevelVo = record.Clone();
+    return true;
+  }
+  return false;
+}
+
 void LevelManager::BackLevelScene() {
   if (Tamber::TBDirector* director = Tamber::TBDirector::SP()) director->LoadScene(kLevelSelectScene);
 }

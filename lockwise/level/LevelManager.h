@@ -40,6 +40,10 @@ class LevelManager : public Tamber::TBSingleton<LevelManager> {
   void NextLevel();
   // Loads the level selection.
   void BackLevelScene();
+  // A level scene that started without a current level (run on its own, as
+  // designers do) plays as the level whose Path names it; false when the
+  // table has none or a level is current already.
+  bool AdoptSceneLevel(std::string_view sceneName);
 
   // The level being played; null before the first one.
   const LevelVo* CurLevelVo() const { return m_CurLevelVo ? &*m_CurLevelVo : nullptr; }

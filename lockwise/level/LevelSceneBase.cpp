@@ -11,11 +11,15 @@
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/level/LevelManager.h"
 #include "services/gameads/LWADSManager.h"
 
 namespace lockwise {
 
-void LevelSceneBase::Awake() { showGameUI(); }
+void LevelSceneBase::Awake() {
+  if (const engine::Scene* scene = gameObject()->scene()) LevelManager::SP()->AdoptSceneLevel(scene->name());
+  showGameUI();
+}
 
 void LevelSceneBase::Start() {
   beforeStages();

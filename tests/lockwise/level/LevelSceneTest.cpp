@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "framework/save/TBSaveData.h"
 #include "lockwise/fsm/LWEvent.h"
+#include "lockwise/level/LevelManager.h"
 #include "lockwise/level/LevelScene.h"
 #include "lockwise/level/LevelSceneFixture.h"
 #include "lockwise/progress/UserDataJson.h"
@@ -140,6 +141,18 @@ TEST_F(LevelSceneTest, StagesOutsideTheLevelAreRefusedAtLoad) {
     EXPECT_THAT(loaded.message(), ::testing::HasSubstr("Level")) << loaded.message();
     EXPECT_THAT(loaded.message(), ::testing::HasSubstr(c.message)) << loaded.message();
   }
+}
+
+// As designers run a level scene on its own: it plays as the level whose
+// Path names it; a level made current before stays.
+TEST_F(LevelSceneTest, ALevelSceneStartedOnItsOwnPlaysAsTheLevelOfItsPath) {
+  WriteLevel("LevelTwo", "LevelScene");
+  Enter("LevelTwo");
+  ASSERT_NE(lockwise::LevelManager::SP()->CurLevelVo(), nullptr);
+  EXPECT_EQ(lockwise::LevelManager::SP()->CurLevelVo()->ID, "t2");
+  WriteLevel("LevelOne", "LevelScene");
+  Enter("LevelOne");
+  EXPECT_EQ(lockwise::LevelManager::SP()->CurLevelVo()->ID, "t2");
 }
 
 }  // namespace
