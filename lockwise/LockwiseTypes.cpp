@@ -1,5 +1,6 @@
 #include "lockwise/LockwiseTypes.h"
 
+#include "lockwise/drag/LWDragTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
 #include "lockwise/progress/UserDataJson.h"
@@ -18,6 +19,7 @@ void RegisterLockwiseTypes() {
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
   RegisterSoundTypes();
+  RegisterDragTypes();
   RegisterServiceTypes();
 }
 

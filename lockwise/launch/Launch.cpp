@@ -12,6 +12,7 @@
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/bag/atlas/LWAtlasManager.h"
+#include "lockwise/drag/DragManager.h"
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/launch/LaunchPanels.h"
 #include "lockwise/launch/UIConfig.h"
@@ -48,7 +49,9 @@ void InitTable(std::string_view path) {
 //   3. panel controllers, for the ids whose layers registered one
 //   4. _initLockwise:
 //      1. plugin SDK; the progress reports to analytics
-//      2-5. level manager, drag manager, achievement manager, blur controller (later)
+//      2. level manager (later)
+//      3. drag manager
+//      4-5. achievement manager, blur controller (later)
 //      6. execute manager
 //      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
@@ -81,6 +84,7 @@ void Launch::_initLockwise() {
   LWUserDataManager::SP()->outlets().customEvent = [](const std::string& eventId) {
     LWAnalysis::CustomEvent(eventId);
   };
+  DragManager::SP()->Init();
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();
