@@ -1,5 +1,6 @@
 #include "lockwise/LockwiseTypes.h"
 
+#include "lockwise/bag/LWBagTypes.h"
 #include "lockwise/drag/LWDragTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
@@ -20,6 +21,7 @@ void RegisterLockwiseTypes() {
   RegisterStageTypes();
   RegisterSoundTypes();
   RegisterDragTypes();
+  RegisterBagTypes();
   RegisterServiceTypes();
 }
 
