@@ -7,6 +7,8 @@
 #include "lockwise/drag/DragComponent.h"
 #include "lockwise/drag/DragEntryComponent.h"
 #include "lockwise/drag/DropComponent.h"
+#include "lockwise/drag/LWItemDragEntry.h"
+#include "lockwise/drag/LWItemDragTriggerAnimate.h"
 #include "lockwise/drag/LWItemDrop.h"
 #include "lockwise/drag/LWItemDropComponent.h"
 #include "lockwise/drag/ScrollRectDragComponent.h"
@@ -22,6 +24,11 @@ void RegisterDragTypes() {
 
   RegisterComponent<DragEntryComponent>("DragEntryComponent");
   RegisterComponent<UIDragEntry, DragEntryComponent>("UIDragEntry");
+  RegisterComponent<LWItemDragEntry, UIDragEntry>("LWItemDragEntry");
+  RegisterComponent<LWItemDragTriggerBase>("LWItemDragTriggerBase");
+  RegisterComponent<LWItemDragTriggerAnimate, LWItemDragTriggerBase>("LWItemDragTriggerAnimate")
+      .Field("EnterAnimateName", &LWItemDragTriggerAnimate::EnterAnimateName)
+      .Field("ExitAnimateName", &LWItemDragTriggerAnimate::ExitAnimateName);
   RegisterComponent<DropComponent>("DropComponent");
   RegisterComponent<LWItemDropComponent, DropComponent>("LWItemDropComponent")
       .Field("RaycasetValid", &LWItemDropComponent::RaycasetValid);

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/TriggerHandler2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
 
@@ -124,6 +128,43 @@ TEST_F(TriggerContactTest, ChildColliderFollowsItsMovingParent) {
   parent->transform()->SetPosition({0, 0, 0});
   Frames(1);
   EXPECT_EQ(log, (Log{"enter Item<Slot>", "enter Slot<Item>"}));
+}
+
+// A dragged item is a UI object under a screen-space-camera canvas; the scene
+// has world objects. The item touches the world object it is drawn over, also
+// after the camera (and with it the canvas) has moved.
+TEST_F(TriggerContactTest, AUIColliderTouchesTheWorldObjectsItIsDrawnOver) {
+  engine::GameObject* camObject = engine::GameObject::Create("Main Camera");
+  camObject->transform()->SetPosition({0, 0, -10});
+  auto* camera = camObject->AddComponent<engine::Camera>();
+  engine::GameObject* canvasObject = engine::GameObject::CreateUI("Canvas");
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(camera);
+  engine::GameObject* itemObject = engine::GameObject::CreateUI("Item");
+  itemObject->transform()->SetParent(canvasObject->transform(), false);
+  auto* itemRect = static_cast<engine::RectTransform*>(itemObject->transform());
+  itemRect->SetSizeDelta({40, 40});
+  auto* item = itemObject->AddComponent<engine::BoxCollider2D>();
+  item->SetSize({40, 40});
+  item->SetIsTrigger(true);
+  itemObject->AddComponent<Listener>()->log = &log;
+  Make<engine::BoxCollider2D>("Door", {2, 1}, false);
+  Make<engine::BoxCollider2D>("Window", {5, 1}, false);
+  Frames(1);
+  EXPECT_TRUE(log.empty());
+
+  // Canvas units are screen pixels here (no scaler), centred on the screen.
+  const engine::Vec3 door = camera->WorldToScreenPoint({2, 1, 0});
+  const engine::Vec2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+  itemRect->SetAnchoredPosition({door.x - centre.x, door.y - centre.y});
+  Frames(2);
+  EXPECT_EQ(log, (Log{"enter Item<Door>", "enter Door<Item>"}));
+  log.clear();
+
+  camObject->transform()->SetPosition({3, 0, -10});  // the view slides; the item stays on screen
+  Frames(2);
+  EXPECT_EQ(log, (Log{"exit Item<Door>", "exit Door<Item>", "enter Item<Window>", "enter Window<Item>"}));
 }
 
 }  // namespace
