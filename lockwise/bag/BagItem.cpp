@@ -16,6 +16,7 @@
 #include "lockwise/drag/DragDataInfo.h"
 #include "lockwise/drag/DragEntryComponent.h"
 #include "lockwise/drag/LWItemDragDataObject.h"
+#include "lockwise/drag/LWItemDragTriggerBase.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWHelpUtils.h"
 

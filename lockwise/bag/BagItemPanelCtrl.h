@@ -14,6 +14,8 @@ class BagItemPanelCtrl : public Tamber::TBUICtrlTemplate<BagItemPanel> {
 
   explicit BagItemPanelCtrl(Tamber::TBUIVo vo) : TBUICtrlTemplate(std::move(vo)) {}
 
+  BagItemPanel* view() const { return m_view.Get(); }
+
  protected:
   void created() override;
   void showed() override;

@@ -2,12 +2,9 @@
 
 #include <any>
 
-#include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineSet.h"
-#include "engine/ui/ScrollRect.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/bag/BagItem.h"
@@ -126,25 +123,20 @@ void BagPanelCtrl::onBagAddItem(const std::string&, const TBEventArgs&) {
     addSlot(vo);
   }
   if (vo.IsCanCombine) combineItem(vo);
+  layoutSlots();
   startCheckItemQueue();
 }
 
 BagItem* BagPanelCtrl::addSlot(const BagItemVo& vo) {
-  BagPanel* view = m_view.Get();
-  const BagItem* tpl = view ? view->BagItemTemplate.Get() : nullptr;
-  if (!tpl) {
-    engine::log::Error("BagPanel: no BagItemTemplate; item " + std::to_string(vo.ID) + " has no slot");
-    return nullptr;
-  }
-  engine::ScrollRect* scroll = view->ScrollView.Get();
-  engine::Transform* content = scroll && scroll->content() ? scroll->content() : view->transform();
-  engine::GameObject* go = engine::Instantiate(*tpl->gameObject(), content);
-  BagItem* slot = go ? go->GetComponent<BagItem>() : nullptr;
+  BagItem* slot = m_view ? m_view->AddSlot() : nullptr;
   if (!slot) return nullptr;
-  go->SetActive(true);
   slot->Init(vo.Clone());
   m_Items[vo.ID] = slot;
   return slot;
+}
+
+void BagPanelCtrl::layoutSlots() {
+  if (BagPanel* view = m_view.Get()) view->LayoutSlots();
 }
 
 void BagPanelCtrl::combineItem(const BagItemVo& vo) {
@@ -188,6 +180,7 @@ void BagPanelCtrl::onDeleteItem(const std::string&, const TBEventArgs& args) {
     slot->SetPileNum(slot->PileNum() - 1);
   }
   deleteItem(slot);
+  layoutSlots();
 }
 
 void BagPanelCtrl::onBagDragItem(const std::string&, const TBEventArgs& args) {
@@ -198,6 +191,7 @@ void BagPanelCtrl::onBagDragItem(const std::string&, const TBEventArgs& args) {
   slot->SetPileNum(slot->PileNum() - 1);
   slot->SetState(1);
   if (slot->PileNum() == 0) slot->gameObject()->SetActive(false);
+  layoutSlots();
 }
 
 void BagPanelCtrl::onBagItemDrop(const std::string&, const TBEventArgs& args) {
@@ -208,10 +202,11 @@ void BagPanelCtrl::onBagItemDrop(const std::string&, const TBEventArgs& args) {
   slot->SetState(0);
   if (used && *used) {
     deleteItem(slot);
-    return;
+  } else {
+    slot->SetPileNum(slot->PileNum() + 1);
+    slot->gameObject()->SetActive(true);
   }
-  slot->SetPileNum(slot->PileNum() + 1);
-  slot->gameObject()->SetActive(true);
+  layoutSlots();
 }
 
 void BagPanelCtrl::deleteItem(BagItem* slot) {

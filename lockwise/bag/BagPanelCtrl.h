@@ -29,6 +29,7 @@ class BagPanelCtrl : public Tamber::TBUICtrlTemplate<BagPanel> {
   explicit BagPanelCtrl(Tamber::TBUIVo vo);
   ~BagPanelCtrl() override;
 
+  BagPanel* view() const { return m_view.Get(); }
   // The slot of the item, or null.
   BagItem* Slot(int itemId) const;
   size_t slotCount() const { return m_Items.size(); }
@@ -52,6 +53,7 @@ class BagPanelCtrl : public Tamber::TBUICtrlTemplate<BagPanel> {
   engine::Routine checkItemQueue();
   void showItemPanel();
   BagItem* addSlot(const BagItemVo& vo);
+  void layoutSlots();
   void combineItem(const BagItemVo& vo);
   void deleteItem(BagItem* slot);
   void removeSlot(BagItem* slot);

@@ -32,7 +32,8 @@ void RegisterBagTypes() {
       .Field("m_NumTxt", &BagItem::m_NumTxt);
   RegisterComponent<BagPanel, Tamber::TBUIBaseView>("BagPanel")
       .Field("BagItemTemplate", &BagPanel::BagItemTemplate)
-      .Field("ScrollView", &BagPanel::ScrollView);
+      .Field("ScrollView", &BagPanel::ScrollView)
+      .Field("Spacing", &BagPanel::Spacing);
   RegisterComponent<BagItemPanel, Tamber::TBUIBaseView>("BagItemPanel")
       .Field("box", &BagItemPanel::box)
       .Field("itemImg", &BagItemPanel::itemImg)
