@@ -64,6 +64,8 @@ BagItem* BagPanelCtrl::Slot(int itemId) const {
   return it == m_Items.end() ? nullptr : it->second.Get();
 }
 
+BagItem* BagPanelCtrl::dragItem() const { return m_DragItem.Get(); }
+
 void BagPanelCtrl::created() {
   // Items picked up while there was no bag are announced now.
   if (!m_queue.empty() && !m_IsShowing) startCheckItemQueue();

@@ -35,7 +35,7 @@ class BagPanelCtrl : public Tamber::TBUICtrlTemplate<BagPanel> {
   size_t slotCount() const { return m_Items.size(); }
   size_t queued() const { return m_queue.size(); }
   bool isShowing() const { return m_IsShowing; }
-  BagItem* dragItem() const { return m_DragItem.Get(); }
+  BagItem* dragItem() const;
 
  protected:
   void created() override;

@@ -13,6 +13,7 @@
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/bag/BagTest.h"
 #include "lockwise/bag/atlas/LWAtlasManager.h"
+#include "support/LogLines.h"
 #include "widgets/buttons/TBButtonScale.h"
 
 namespace bagtest {
@@ -112,6 +113,37 @@ TEST_F(BagPanelCtrlTest, ARecipeShortOfAnIngredientCombinesNothing) {
   Frames(1);
   EXPECT_EQ(Announced().back(), kKeyRing);
   EXPECT_EQ(Slot(kBow), nullptr);
+}
+
+TEST_F(BagPanelCtrlTest, AnItemTheTableLacksIsNeverQueued) {
+  testsupport::LogLines log;
+  PickUp(12345);
+  Frames(2);
+  EXPECT_TRUE(Announced().empty());
+  EXPECT_EQ(bag()->queued(), 0u);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"PickUpItem: no item 12345 in Configs/BagItemCfg"});
+}
+
+struct BrokenRecipe {
+  int item;
+  std::string warning;
+};
+
+TEST_F(BagPanelCtrlTest, ABrokenRecipeUsesNothingUpAndSaysWhy) {
+  const BrokenRecipe cases[] = {
+      {kNoProduct, "BagItemCombineCfg: no item 777 in Configs/BagItemCfg"},
+      {kHalfRecipe, "BagItemCombineCfg: recipe 3: Items and ItemNums differ in length"},
+  };
+  for (const BrokenRecipe& c : cases) {
+    SCOPED_TRACE(c.warning);
+    testsupport::LogLines log;
+    PickUpAndConfirm(c.item);
+    Frames(1);
+    ASSERT_NE(Slot(c.item), nullptr);
+    EXPECT_EQ(Slot(c.item)->PileNum(), 1);
+    EXPECT_EQ(bag()->queued(), 0u);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{c.warning});
+  }
 }
 
 TEST_F(BagPanelCtrlTest, AnIconInNoAtlasLeavesTheSlotAndThePanelWithoutAPicture) {

@@ -46,8 +46,11 @@ const std::string kItems =
     "[" + Item(kKey, "item_key_brass", false, 1) + ", " +
     Item(kCoin, "item_coin", true, 3, 0, R"(["Door"])") + ", " + Item(kBow, "item_key_bow", true, 3) + ", " +
     Item(kBlade, "item_key_blade", false, 1, 1) + ", " + Item(kKeyRing, "item_key_brass", false, 1) + ", " +
-    Item(kNoIcon, "item_in_no_atlas", false, 1) + "]";
-const std::string kRecipes = R"([{"ID": 1, "ItemID": 9, "Items": [4, 7], "ItemNums": [2, 1]}])";
+    Item(kNoIcon, "item_in_no_atlas", false, 1) + ", " + Item(kNoProduct, "item_coin", false, 1, 2) + ", " +
+    Item(kHalfRecipe, "item_coin", false, 1, 3) + "]";
+const std::string kRecipes = R"([{"ID": 1, "ItemID": 9, "Items": [4, 7], "ItemNums": [2, 1]},
+  {"ID": 2, "ItemID": 777, "Items": [60], "ItemNums": [1]},
+  {"ID": 3, "ItemID": 9, "Items": [61, 4], "ItemNums": [1]}])";
 
 // The bag strip as the HUD holds it: a scroll list 600 x 118 at the bottom
 // and the slot template (inactive) beside it.

@@ -37,6 +37,10 @@ constexpr int kBow = 4;      // piles up to 3
 constexpr int kBlade = 7;    // combines: 2 bows and 1 blade make a key (recipe 1)
 constexpr int kKeyRing = 9;  // the recipe's product
 constexpr int kNoIcon = 55;  // its icon is in no atlas
+// Broken recipes: 2 makes an item the table lacks; 3 lists more items than
+// numbers.
+constexpr int kNoProduct = 60;
+constexpr int kHalfRecipe = 61;
 
 class BagTest : public lwtest::LWSceneTest {
  protected:
