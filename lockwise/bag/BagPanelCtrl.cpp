@@ -111,7 +111,8 @@ void BagPanelCtrl::showItemPanel() {
 }
 
 void BagPanelCtrl::onBagAddItem(const std::string&, const TBEventArgs&) {
-  if (m_queue.empty()) return;
+  // Without a bag the item would have no slot to go to.
+  if (m_queue.empty() || !m_view) return;
   const BagItemVo vo = std::move(m_queue.front());
   m_queue.pop_front();
   if (BagItem* slot = Slot(vo.ID)) {

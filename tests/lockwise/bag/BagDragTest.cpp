@@ -134,6 +134,19 @@ TEST_F(BagDragTest, ARecipeThatUsesUpTheDraggedIngredientStillAnnouncesItsProduc
   EXPECT_EQ(Slot(kBow)->PileNum(), 1);
 }
 
+TEST_F(BagDragTest, TheLevelScreenGoingAwayDuringADragEndsItWithAnEmptyBag) {
+  PickUpAndConfirm(kCoin);
+  DragOut(*Slot(kCoin));
+  ASSERT_TRUE(ItemDragged());
+  engine::World::Get().Destroy(Find("Hud"));
+  Frames(1);
+  EXPECT_FALSE(ItemDragged());
+  EXPECT_EQ(bag()->slotCount(), 0u);
+  EXPECT_EQ(bag()->dragItem(), nullptr);
+  ReleaseOverNothing();
+  EXPECT_EQ(bag()->slotCount(), 0u);
+}
+
 struct UseCase {
   int pile;
   int pileAfter;  // 0: the slot is gone

@@ -188,5 +188,22 @@ TEST_F(BagPanelCtrlTest, TheBagIsEmptiedWhenItsViewGoes) {
   EXPECT_FALSE(bag()->isShowing());
 }
 
+TEST_F(BagPanelCtrlTest, AnItemPickedUpWhileThereIsNoBagIsAnnouncedOnceABagLinks) {
+  engine::World::Get().Destroy(Find("Hud"));
+  Frames(1);
+  PickUp(kCoin);
+  Raise("BagAddItem");  // nothing to confirm into: the item stays queued
+  Frames(2);
+  EXPECT_TRUE(Announced().empty());
+  EXPECT_EQ(bag()->queued(), 1u);
+
+  AddHud();
+  AwaitPanel();
+  EXPECT_EQ(Announced(), std::vector<int>{kCoin});
+  Confirm();
+  Frames(1);
+  EXPECT_NE(Slot(kCoin), nullptr);
+}
+
 }  // namespace
 }  // namespace bagtest

@@ -89,12 +89,7 @@ void BagTest::SetUp() {
   }
   Record({Tamber::TBUIEvent::UIUserData, Tamber::TBUIEvent::UIShow, lockwise::LWEvent::BagItemDrop});
 
-  const engine::Status built = Load(kHud);
-  ASSERT_TRUE(built.ok()) << built.message();
-  engine::GameObject* hud = Find("Hud");
-  hud->transform()->SetParent(Tamber::TBDirector::SP()->TBUICanvas()->transform(), false);
-  m_hud = static_cast<engine::RectTransform*>(hud->transform());
-  lockwise::LWHelpUtils::SetItemDragLayer(m_hud.Get());
+  AddHud();
   Tamber::TBEventManager::SP()->AddEvent(
       lockwise::LWEvent::LWUI_GameUI_AddChild,
       [this](const std::string&, const Tamber::TBEventArgs& args) {
@@ -104,6 +99,15 @@ void BagTest::SetUp() {
       this);
   ASSERT_NE(bag()->view(), nullptr) << "the strip links itself";
   Frames(1);
+}
+
+void BagTest::AddHud() {
+  const engine::Status built = Load(kHud);
+  ASSERT_TRUE(built.ok()) << built.message();
+  engine::GameObject* hud = Find("Hud");
+  hud->transform()->SetParent(Tamber::TBDirector::SP()->TBUICanvas()->transform(), false);
+  m_hud = static_cast<engine::RectTransform*>(hud->transform());
+  lockwise::LWHelpUtils::SetItemDragLayer(m_hud.Get());
 }
 
 void BagTest::TearDown() {

@@ -47,6 +47,8 @@ class BagTest : public lwtest::LWSceneTest {
   void SetUp() override;
   void TearDown() override;
 
+  // The stand-in HUD on the UI canvas; its bag strip links itself.
+  void AddHud();
   static void Raise(const char* tag, Tamber::TBEventArgs args = {});
   static void PickUp(int id);
   // Until the item panel has popped up after a pick-up.
