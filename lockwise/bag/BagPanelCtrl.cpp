@@ -30,7 +30,7 @@ void Raise(const char* tag, TBEventArgs args) {
   if (TBEventManager* events = TBEventManager::SP()) events->ExecuteEvent(tag, args);
 }
 
-// A clone of the item's record, or null (logged) for an id the table lacks.
+// The item's record, or null (logged) for an id the table lacks.
 const BagItemVo* ItemRecord(int id, const char* why) {
   const BagItemVo* vo = BagItemVoCfgMgr::SP()->GetConfig(id);
   if (!vo) engine::log::Warn(std::string(why) + ": no item " + std::to_string(id) + " in Configs/BagItemCfg");
