@@ -14,7 +14,7 @@
 namespace lockwise::app {
 
 // The playable room until the title and level screens exist.
-const char* DefaultFirstScene() { return "FsmRoom"; }
+const char* DefaultFirstScene() { return "Launch"; }
 
 std::filesystem::path FindResourceRoot(const std::string& given, const std::filesystem::path& installed,
                                        const std::filesystem::path& built) {

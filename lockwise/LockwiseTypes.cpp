@@ -4,6 +4,7 @@
 #include "lockwise/drag/LWDragTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
+#include "lockwise/launch/LaunchScene.h"
 #include "lockwise/progress/UserDataJson.h"
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/sound/LWSoundTypes.h"
@@ -17,6 +18,7 @@ void RegisterLockwiseTypes() {
   RegisterRecordTypes();
   RegisterProgressTypes();
   RegisterLaunchTypes();
+  RegisterLaunchSceneType();
   RegisterFsmBridgeTypes();
   RegisterStageTypes();
   RegisterSoundTypes();

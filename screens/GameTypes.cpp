@@ -1,6 +1,7 @@
 #include "screens/GameTypes.h"
 
 #include "lockwise/LockwiseTypes.h"
+#include "screens/hud/HudTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
   Tamber::RegisterTamberTypes();
   RegisterLockwiseTypes();
   // The screens register their types and panel controllers here.
+  RegisterHudTypes();
 }
 
 }  // namespace lockwise

@@ -24,6 +24,11 @@ settings ("/iterations:120", "/real_time", ...) are not part of a name.
                                     frame (goal <= 100)
   BM_SceneFrame/<scene>             counter allocs/frame: heap allocations of a
                                     steady, drawn frame, one per scene (goal 0)
+  BM_DragFrame/drawn:0,
+  BM_DragFrame/drawn:1              counter allocs/frame: heap allocations of a
+                                    frame of the demo room while an item is
+                                    dragged across it, logic only and drawn
+                                    (goal 0 each)
   BM_XxteaVsC_Encrypt1MB,
   BM_XxteaVsC_Decrypt1MB            counter ratio: C reference time / TBEncrypt
                                     time (goal >= 1.0)
@@ -172,6 +177,9 @@ def main(argv):
            lambda v: v <= 100)
     per_scene(t, runs, scenes, "BM_SceneFrame", "allocs/frame", "heap allocations per steady frame",
               "0", lambda v: v == 0)
+    for drawn, what in (("0", "logic only"), ("1", "drawn")):
+        single(t, runs, f"BM_DragFrame/drawn:{drawn}", "allocs/frame",
+               f"heap allocations per frame while dragging, {what}", "0", lambda v: v == 0)
     for way in ("Encrypt", "Decrypt"):
         single(t, runs, f"BM_XxteaVsC_{way}1MB", "ratio", f"XXTEA 1 MB {way.lower()}, speed vs C",
                ">= 1.0", lambda v: v >= 1.0)

@@ -3,7 +3,6 @@
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmTypeBuilder.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/ScrollRect.h"  // complete for ScrollRectDragComponent's handle
 #include "lockwise/drag/DragComponent.h"
 #include "lockwise/drag/DragEntryComponent.h"
 #include "lockwise/drag/DropComponent.h"

@@ -16,7 +16,6 @@ namespace lockwise {
 class LWItemDragTriggerBase : public engine::Component, public Tamber::ITBRaycastFilter {
  public:
   void SetBagItemVo(const BagItemVo& vo) { m_BagItemVo = vo; }
-  const BagItemVo& bagItemVo() const { return m_BagItemVo; }
 
   bool IsRaycastValid() const override { return false; }
 

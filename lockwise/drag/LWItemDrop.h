@@ -34,7 +34,6 @@ class LWItemDrop : public engine::FsmStateAction {
   void OnEnter() override;
   void OnExit() override;
 
-  LWItemDropComponent* dropComponent() const { return m_ItemDropComponent.Get(); }
   // Subscribed to the drop component's OnDropHandle while the state is active.
   void onPointerClick(DragDataInfo& drag);
 

@@ -20,8 +20,10 @@ void ScrollRectDragComponent::OnBeginDrag(engine::PointerEventData& data) {
 }
 
 void ScrollRectDragComponent::OnDrag(engine::PointerEventData& data) {
-  // While another drag is in progress the pull only scrolls.
-  if (std::fabs(m_OffsetNum - data.position.y) >= m_Threshold && startDrag()) {
+  // Only the primary button drags items (the manager follows no other); while
+  // another drag is in progress the pull only scrolls.
+  if (data.button == engine::InputButton::Left && std::fabs(m_OffsetNum - data.position.y) >= m_Threshold &&
+      startDrag()) {
     // The list lets go of the pointer as if it had lifted, so that it does
     // not stay held past its edges; then nobody hears this pointer's drag.
     if (engine::ScrollRect* list = m_ScrollRect.Get()) list->OnEndDrag(data);

@@ -26,8 +26,6 @@ class ScrollRectDragComponent : public DragComponent,
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;
 
-  engine::ScrollRect* scrollRect() const { return m_ScrollRect.Get(); }
-
  protected:
   void Start() override;
 

@@ -12,8 +12,6 @@ class UIDragEntry : public DragEntryComponent {
   // rectangle; stays put when the object has no such parent.
   void MovePosition(engine::Camera* camera, engine::Vec2 screenPos) override;
 
-  engine::Vec2 lastPosition() const { return m_Pos; }
-
  protected:
   engine::Vec2 m_Pos;
 };

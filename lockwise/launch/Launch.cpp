@@ -16,6 +16,7 @@
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/launch/LaunchPanels.h"
 #include "lockwise/launch/UIConfig.h"
+#include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
@@ -49,7 +50,7 @@ void InitTable(std::string_view path) {
 //   3. panel controllers, for the ids whose layers registered one
 //   4. _initLockwise:
 //      1. plugin SDK; the progress reports to analytics
-//      2. level manager (later)
+//      2. level manager
 //      3. drag manager
 //      4-5. achievement manager, blur controller (later)
 //      6. execute manager
@@ -80,6 +81,7 @@ void Launch::_initUI() {
 
 void Launch::_initLockwise() {
   LWPluginSDKUtil::Init(Key());
+  LevelManager::SP()->Init(nullptr);
   // The progress reports the first finish of a level through analytics.
   LWUserDataManager::SP()->outlets().customEvent = [](const std::string& eventId) {
     LWAnalysis::CustomEvent(eventId);

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/content/DataAssets.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SortingLayers.h"
@@ -21,7 +24,9 @@
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/launch/UIConfig.h"
 #include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
 #include "lockwise/records/BagItemCombineVoCfgMgr.h"
@@ -35,6 +40,7 @@
 #include "services/sdk/TBPluginSDKMgr.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -113,6 +119,42 @@ TEST_F(LaunchPlayTest, TheLaunchReportsLevelUnlocksOfTheProgressThroughAnalytics
   ASSERT_TRUE(static_cast<bool>(outlet));
   outlet(lockwise::LWAnalysis::UnlockLevelEvent("s1"));
   EXPECT_EQ(recorder->events, std::vector<std::string>{"解锁关卡 s1"});
+}
+
+// Until the first level and the welcome screen ship, the launch scene moves
+// on to the demo room and names the scene it missed. The first start clears
+// the saved first-run flag; the next start keeps it cleared.
+TEST_F(LaunchPlayTest, TheLaunchSceneGoesToTheFirstLevelOnceAndToTheWelcomeScreenAfter) {
+  const auto startGame = [this](std::string_view missing) {
+    testsupport::LogLines log;
+    const engine::Status started = eng->Start("Launch");
+    ASSERT_TRUE(started.ok()) << started.message();
+    testsupport::RunFrames(*eng, 3);
+    ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "FsmRoom");
+    EXPECT_TRUE(log.Has(engine::log::Level::Warn, "LaunchScene: scene \"" + std::string(missing) +
+                                                      "\" is not shipped; loading \"FsmRoom\" instead"))
+        << (log.empty() ? "" : log.front());
+    EXPECT_FALSE(lockwise::LWUserDataManager::SP()->IsFrist());
+    engine::Result<lockwise::DecodedSave> saved =
+        lockwise::DecodeSaveFile((folder / "UserData.tamber").string(), "com.tamber.lockwise");
+    ASSERT_TRUE(saved.ok()) << saved.status().message();
+    EXPECT_EQ(nlohmann::json::parse(saved.value().json).at("IsFirst"), false);
+  };
+  startGame("Level0");
+  // A second run of the game over the same data folder.
+  TearDown();
+  SetUp();
+  startGame("Welcome");
+}
+
+TEST_F(LaunchPlayTest, TheLaunchRegistersTheUIRecordsAndTheWinPanelStacksAboveOthers) {
+  const engine::Status started = eng->Start("FsmRoom");
+  ASSERT_TRUE(started.ok()) << started.message();
+  EXPECT_EQ(lockwise::UIConfig::GetTBUIVo(lockwise::LWUIConfig::GameWinPanel).Order, 10);
+  EXPECT_EQ(lockwise::UIConfig::GetTBUIVo(lockwise::LWUIConfig::GameUI).Url, "GameUI");
+  EXPECT_TRUE(lockwise::UIConfig::GetTBUIVo(lockwise::LWUIConfig::BagPanel).IsLink);
+  EXPECT_THROW(lockwise::UIConfig::GetTBUIVo(42), std::out_of_range);
 }
 
 }  // namespace

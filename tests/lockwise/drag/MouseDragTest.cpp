@@ -3,11 +3,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/events/BaseInput.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "lockwise/drag/DragManager.h"
 #include "lockwise/drag/DragTest.h"
 #include "lockwise/drag/LWItemDragEntry.h"
+#include "widgets/input/TBInputModule.h"
 
 namespace dragtest {
 namespace {
@@ -48,15 +50,26 @@ TEST_F(MouseDragTest, TheLeftButtonDragsAndDropsAsFingerZero) {
   EXPECT_EQ(slot->m_Pile, 0);
 }
 
-TEST_F(MouseDragTest, APlainMouseMovesTheItemWhileHeldButNeverDrops) {
+TEST_F(MouseDragTest, APlainMouseDetachesWithTheLeftButtonMovesTheItemWhileHeldButNeverDrops) {
   AddDoor("Door", kDoorWorld, "");
   TestBagSlot* slot = AddSlot(Item());
   Input::SetMouseAsTouch(false);
-  lockwise::DragManager::SP()->StartDrag(slot->StartDrag());
-  ASSERT_TRUE(Dragging());
+  module->input().SetTouchSupported(false);
+  const engine::Vec2 start = SlotScreen();
+  for (int button : {1, 0}) {
+    Input::InjectMouseButton(button, true, start);
+    Frames(1);
+    MouseTo({start.x, start.y + 12});
+    MouseTo({start.x, start.y + 80});
+    EXPECT_EQ(Dragging(), button == 0) << "button " << button;
+    if (button == 1) {
+      Input::InjectMouseButton(1, false, {start.x, start.y + 80});
+      Frames(1);
+    }
+  }
+  ASSERT_EQ(slot->m_Drags, 1);
 
   const engine::Vec2 door = ScreenOf(kDoorWorld);
-  Mouse({door.x - 40, door.y}, true);
   MouseTo(door);
   EXPECT_NEAR(ItemScreen().x, door.x, 0.01f) << "follows while the button is held";
   EXPECT_NEAR(ItemScreen().y, door.y, 0.01f);
@@ -70,6 +83,7 @@ TEST_F(MouseDragTest, APlainMouseMovesTheItemWhileHeldButNeverDrops) {
   lockwise::DragManager::SP()->ForceDestroy();
   Frames(1);
   EXPECT_EQ(DraggedItem(), nullptr);
+  module->input().SetTouchSupported(std::nullopt);
 }
 
 }  // namespace
