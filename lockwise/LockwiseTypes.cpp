@@ -1,5 +1,6 @@
 #include "lockwise/LockwiseTypes.h"
 
+#include "lockwise/bag/LWBagTypes.h"
 #include "lockwise/drag/LWDragTypes.h"
 #include "lockwise/fsm/LWFsmTypes.h"
 #include "lockwise/launch/Launch.h"
@@ -26,6 +27,7 @@ void RegisterLockwiseTypes() {
   RegisterLevelEndTypes();
   RegisterSoundTypes();
   RegisterDragTypes();
+  RegisterBagTypes();
   RegisterServiceTypes();
 }
 

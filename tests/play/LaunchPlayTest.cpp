@@ -20,6 +20,8 @@
 #include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
 #include "framework/ui/TBUIMananger.h"
+#include "lockwise/bag/BagItemPanelCtrl.h"
+#include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/launch/UIConfig.h"
@@ -81,6 +83,10 @@ TEST_F(LaunchPlayTest, TheShippedConfigurationStartsTheGamesLaunchAndItsSystems)
   EXPECT_NE(lockwise::AnswerVoCfgMgr::SP()->ItemTable().size(), 0u);
   EXPECT_NE(lockwise::LevelVoCfgMgr::SP()->GetConfig("s1"), nullptr);
   EXPECT_NE(lockwise::LWAtlasManager::SP()->GetSprite("item_key_brass", "ItemAtlas"), nullptr);
+  Tamber::TBUIMananger* ui = Tamber::TBUIMananger::SP();
+  EXPECT_NE(dynamic_cast<lockwise::BagPanelCtrl*>(ui->GetUICtrl(lockwise::LWUIConfig::BagPanel)), nullptr);
+  EXPECT_NE(dynamic_cast<lockwise::BagItemPanelCtrl*>(ui->GetUICtrl(lockwise::LWUIConfig::BagItemPanel)),
+            nullptr);
 
   // A first start: fresh progress, written into the data folder.
   EXPECT_TRUE(lockwise::LWUserDataManager::SP()->IsFrist());
