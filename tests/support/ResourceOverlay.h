@@ -1,8 +1,9 @@
 #pragma once
-// A resource root made of the shipped Resources/ with test content laid over
-// it: every shipped entry is linked, and the files of the overlay folder
-// (same layout, e.g. Scenes/Level1.scene.json) are linked in beside them or in
-// place of them. The engine reads from it while the object lives.
+// A resource root made of a copy of the shipped Resources/ with test content
+// laid over it: the files of the overlay folder (same layout, e.g.
+// Scenes/Level1.scene.json) are added or replace shipped ones. Copies, since
+// the engine reads no links that lead out of its root. The engine reads from
+// it while the object lives.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -24,7 +25,9 @@ class ResourceOverlay {
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) ADD_FAILURE() << "mkdtemp failed";
     m_root = buf.data();
-    Merge(shipped, overlay, m_root);
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(shipped, m_root, options);
+    fs::copy(overlay, m_root, options);
     m_previous = engine::Resources::root();
     engine::Resources::SetRoot(m_root);
   }
@@ -39,31 +42,6 @@ class ResourceOverlay {
   const std::filesystem::path& root() const { return m_root; }
 
  private:
-  // Links each entry of `base` into `out`; a folder that `top` also has is
-  // made anew and merged one level down, a file of `top` wins.
-  static void Merge(const std::filesystem::path& base, const std::filesystem::path& top,
-                    const std::filesystem::path& out) {
-    namespace fs = std::filesystem;
-    fs::create_directories(out);
-    for (const auto& e : fs::directory_iterator(base)) {
-      const fs::path name = e.path().filename();
-      if (e.is_directory() && fs::is_directory(top / name))
-        Merge(e.path(), top / name, out / name);
-      else if (!fs::exists(top / name))
-        fs::create_symlink(e.path(), out / name);
-    }
-    if (!fs::is_directory(top)) return;
-    for (const auto& e : fs::directory_iterator(top)) {
-      const fs::path name = e.path().filename();
-      if (!fs::exists(out / name)) {
-        if (e.is_directory() && !fs::exists(base / name))
-          fs::create_symlink(e.path(), out / name);
-        else if (!e.is_directory())
-          fs::create_symlink(e.path(), out / name);
-      }
-    }
-  }
-
   std::filesystem::path m_root;
   std::filesystem::path m_previous;
 };
