@@ -12,8 +12,8 @@
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/fsm/LWEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/records/BagItemVo.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "widgets/buttons/TBButtonScale.h"
 
 namespace lockwise {

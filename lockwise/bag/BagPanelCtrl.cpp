@@ -9,9 +9,9 @@
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/bag/BagItem.h"
 #include "lockwise/fsm/LWEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/records/BagItemCombineVoCfgMgr.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
+#include "lockwise/shared/LWUIConfig.h"
 
 namespace lockwise {
 namespace {

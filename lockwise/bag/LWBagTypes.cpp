@@ -14,8 +14,8 @@
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/bag/LWDeleteBagItem.h"
 #include "lockwise/bag/LWPickUpItem.h"
-#include "lockwise/launch/LWUIConfig.h"
-#include "lockwise/launch/LaunchPanels.h"
+#include "lockwise/shared/LWUIConfig.h"
+#include "lockwise/shared/LaunchPanels.h"
 #include "widgets/buttons/TBButtonScale.h"
 #include "widgets/buttons/TBEventTriggerListener.h"  // complete for LWPickUpItem's handle
 

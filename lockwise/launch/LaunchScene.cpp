@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
 #include "framework/director/TBDirector.h"
-#include "lockwise/launch/KRInstance.h"
 #include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/shared/KRInstance.h"
 
 namespace lockwise {
 namespace {

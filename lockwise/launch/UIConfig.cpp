@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/shared/LWUIConfig.h"
 
 namespace lockwise {
 

@@ -4,8 +4,8 @@
 
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "services/gameads/LWADSManager.h"
 
 namespace lockwise {

@@ -10,8 +10,8 @@
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/fsm/LWEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/level/LevelManager.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "services/gameads/LWADSManager.h"
 
 namespace lockwise {

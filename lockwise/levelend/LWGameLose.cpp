@@ -1,6 +1,6 @@
 #include "lockwise/levelend/LWGameLose.h"
 
-#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/shared/LWUIConfig.h"
 
 namespace lockwise {
 

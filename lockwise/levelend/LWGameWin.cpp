@@ -2,7 +2,7 @@
 
 #include "framework/events/TBEventManager.h"
 #include "lockwise/fsm/LWEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/shared/LWUIConfig.h"
 
 namespace lockwise {
 

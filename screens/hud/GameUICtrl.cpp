@@ -12,9 +12,9 @@
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWHelpUtils.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "services/gameads/AdsUtils.h"
 #include "widgets/buttons/TBButtonScale.h"
 

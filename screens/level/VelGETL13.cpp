@@ -1,6 +1,6 @@
 #include "screens/level/VelGETL13.h"
 
-#include "lockwise/launch/KRInstance.h"
+#include "lockwise/shared/KRInstance.h"
 
 namespace lockwise {
 

@@ -4,7 +4,7 @@
 
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/shared/LWUIConfig.h"
 
 namespace lockwise {
 

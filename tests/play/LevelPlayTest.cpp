@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
@@ -34,10 +33,10 @@
 #include "lockwise/bag/BagItemPanelCtrl.h"
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/drag/DragManager.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/progress/SaveFileTool.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "screens/GameTypes.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
@@ -58,7 +57,9 @@ constexpr int kKeyBow = 103, kKeyBlade = 104, kBrassKey = 101, kCoin = 502;
 
 class AnalyticsRecorder : public lockwise::IAnalysisAdapter {
  public:
-  void CustomEvent(const std::string& id, const lockwise::TBAnalysisParams*) override { events.push_back(id); }
+  void CustomEvent(const std::string& id, const lockwise::TBAnalysisParams*) override {
+    events.push_back(id);
+  }
   std::vector<std::string> events;
 };
 
@@ -131,20 +132,19 @@ class LevelPlayTest : public testsupport::EngineTest {
   void Tap(const std::string& sceneObject) { TapAt(ScreenOfWorld(sceneObject)); }
 
   lockwise::GameUI* Hud() const {
-    auto* ctrl = dynamic_cast<lockwise::GameUICtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameUI));
+    auto* ctrl =
+        dynamic_cast<lockwise::GameUICtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameUI));
     return ctrl ? ctrl->view() : nullptr;
   }
   lockwise::BagPanelCtrl* Bag() const {
     return dynamic_cast<lockwise::BagPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagPanel));
   }
   lockwise::BagItemPanel* ItemPanel() const {
-    auto* ctrl =
-        dynamic_cast<lockwise::BagItemPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagItemPanel));
+    auto* ctrl = dynamic_cast<lockwise::BagItemPanelCtrl*>(
+        Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagItemPanel));
     return ctrl ? ctrl->view() : nullptr;
   }
-  bool ItemPanelShown() const {
-    return ItemPanel() && ItemPanel()->gameObject()->activeInHierarchy();
-  }
+  bool ItemPanelShown() const { return ItemPanel() && ItemPanel()->gameObject()->activeInHierarchy(); }
   int Pile(int item) const {
     const lockwise::BagItem* slot = Bag()->Slot(item);
     return slot ? slot->PileNum() : 0;
@@ -176,7 +176,8 @@ class LevelPlayTest : public testsupport::EngineTest {
     constexpr int kSteps = 12;
     for (int i = 1; i <= kSteps; ++i) {
       const float t = float(i) / kSteps;
-      engine::Input::InjectTouch(0, TouchPhase::Moved, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      engine::Input::InjectTouch(0, TouchPhase::Moved,
+                                 {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       Frames(1);
     }
     engine::Input::InjectTouch(0, TouchPhase::Ended, to);

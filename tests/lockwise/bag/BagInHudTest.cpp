@@ -26,7 +26,7 @@
 #include "lockwise/bag/BagItemPanelCtrl.h"
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/fsm/LWEvent.h"
-#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "screens/GameTypes.h"
 #include "support/DirectorRun.h"
 #include "support/EngineTest.h"

@@ -21,11 +21,11 @@
 #include "lockwise/drag/DragManager.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWHelpUtils.h"
-#include "lockwise/launch/LWUIConfig.h"
-#include "lockwise/launch/LaunchPanels.h"
 #include "lockwise/launch/UIConfig.h"
 #include "lockwise/records/BagItemCombineVoCfgMgr.h"
 #include "lockwise/records/BagItemVoCfgMgr.h"
+#include "lockwise/shared/LWUIConfig.h"
+#include "lockwise/shared/LaunchPanels.h"
 #include "support/DirectorRun.h"
 #include "widgets/buttons/TBButtonScale.h"
 

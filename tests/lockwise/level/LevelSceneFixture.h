@@ -23,11 +23,11 @@
 #include "framework/ui/TBUIEvent.h"
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/fsm/LWSceneTest.h"
-#include "lockwise/launch/LWUIConfig.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "services/gameads/IADSAdapter.h"
 #include "services/gameads/LWADSManager.h"
 

@@ -10,7 +10,7 @@
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWHelpUtils.h"
-#include "lockwise/launch/LWUIConfig.h"
+#include "lockwise/shared/LWUIConfig.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
 #include "screens/hud/HudTest.h"

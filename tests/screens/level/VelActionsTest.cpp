@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/audio/TBBaseAudio.h"
-#include "lockwise/launch/KRInstance.h"
 #include "lockwise/level/LevelSceneFixture.h"
+#include "lockwise/shared/KRInstance.h"
 #include "screens/level/VelGETL13.h"
 
 namespace lwtest {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's small in-memory state that screens and scene scripts share
 // across scene loads. Never saved: every run starts from these values.
-// Sits with the launch, whose first scene clears isSet on the first run.
+// The launch scene clears isSet on the first run.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "lockwise/launch/LaunchPanels.h"
+#include "lockwise/shared/LaunchPanels.h"
 
 #include <map>
 
