@@ -2,6 +2,7 @@
 
 #include "lockwise/LockwiseTypes.h"
 #include "screens/hud/HudTypes.h"
+#include "screens/result/ResultTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
   RegisterLockwiseTypes();
   // The screens register their types and panel controllers here.
   RegisterHudTypes();
+  RegisterResultTypes();
 }
 
 }  // namespace lockwise
