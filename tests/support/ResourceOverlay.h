@@ -1,8 +1,9 @@
 #pragma once
 // A resource root made of the shipped Resources/ with test content laid over
-// it: every shipped entry is linked, and the files of the overlay folder
-// (same layout, e.g. Scenes/Level1.scene.json) are linked in beside them or in
-// place of them. The engine reads from it while the object lives.
+// it: every shipped entry is copied, and the files of the overlay folder
+// (same layout, e.g. Scenes/Level1.scene.json) are copied in beside them or in
+// place of them. Copies, not links: the engine reads nothing that links
+// outside its root. The engine reads from it while the object lives.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -39,7 +40,7 @@ class ResourceOverlay {
   const std::filesystem::path& root() const { return m_root; }
 
  private:
-  // Links each entry of `base` into `out`; a folder that `top` also has is
+  // Copies each entry of `base` into `out`; a folder that `top` also has is
   // made anew and merged one level down, a file of `top` wins.
   static void Merge(const std::filesystem::path& base, const std::filesystem::path& top,
                     const std::filesystem::path& out) {
@@ -50,16 +51,16 @@ class ResourceOverlay {
       if (e.is_directory() && fs::is_directory(top / name))
         Merge(e.path(), top / name, out / name);
       else if (!fs::exists(top / name))
-        fs::create_symlink(e.path(), out / name);
+        fs::copy(e.path(), out / name, fs::copy_options::recursive);
     }
     if (!fs::is_directory(top)) return;
     for (const auto& e : fs::directory_iterator(top)) {
       const fs::path name = e.path().filename();
       if (!fs::exists(out / name)) {
         if (e.is_directory() && !fs::exists(base / name))
-          fs::create_symlink(e.path(), out / name);
+          fs::copy(e.path(), out / name, fs::copy_options::recursive);
         else if (!e.is_directory())
-          fs::create_symlink(e.path(), out / name);
+          fs::copy(e.path(), out / name, fs::copy_options::recursive);
       }
     }
   }
