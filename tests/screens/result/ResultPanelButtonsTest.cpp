@@ -51,7 +51,7 @@ class ResultPanelButtonsTest : public ResultTest {
     ASSERT_NE(View(panel), nullptr);
     loads.clear();
   }
-  const char* Active() const { return engine::World::Get().activeScene()->name().c_str(); }
+  std::string Active() const { return engine::World::Get().activeScene()->name(); }
 
   int overs = 0;
   bool loadedAtOver = false;
@@ -112,7 +112,7 @@ TEST_F(ResultPanelButtonsTest, HomeOpensTheLevelSelectionOnTheWonLevelsPage) {
   };
   const Case cases[] = {{Panel::Win, "s4", 4}, {Panel::Lose, "s4", 17}, {Panel::Win, "s1", 1}};
   for (const Case& c : cases) {
-    if (std::string(Active()) != "FsmRoom") {
+    if (Active() != "FsmRoom") {
       engine::SceneManager::LoadScene("FsmRoom");
       Frames(1);
       camera = Tamber::TBDirector::SP()->MainCamera();
@@ -122,7 +122,7 @@ TEST_F(ResultPanelButtonsTest, HomeOpensTheLevelSelectionOnTheWonLevelsPage) {
     engine::GameObject* home =
         c.panel == Panel::Win ? win()->HomeBtn->gameObject() : lose()->HomeBtn->gameObject();
     TapUI(home);
-    EXPECT_STREQ(Active(), "StageScene") << Name(c.panel) << " " << c.level;
+    EXPECT_EQ(Active(), "StageScene") << Name(c.panel) << " " << c.level;
     EXPECT_EQ(KRInstance::SP()->curLevel, c.curLevel) << Name(c.panel) << " " << c.level;
     EXPECT_FALSE(PanelCtrl(c.panel)->IsUILoaded()) << Name(c.panel) << " " << c.level;
     EXPECT_TRUE(loads.empty());
