@@ -3,6 +3,7 @@
 #include "lockwise/LockwiseTypes.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/level/KRLevelTypes.h"
+#include "screens/result/ResultTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   // The screens register their types and panel controllers here.
   RegisterHudTypes();
   RegisterKRLevelTypes();
+  RegisterResultTypes();
 }
 
 }  // namespace lockwise

@@ -13,6 +13,7 @@
 
 #include "framework/events/TBEventEntry.h"
 #include "framework/ui/TBUICtrlTemplate.h"
+#include "screens/common/TipVideo.h"
 #include "screens/hud/GameUI.h"
 
 namespace lockwise {
@@ -41,13 +42,11 @@ class GameUICtrl : public Tamber::TBUICtrlTemplate<GameUI> {
   void onClickNextStage();
   void onClickTipBtn();
   void onClickMenuBtn();
-  void onRewardedVideoOver(const std::string& tag, const Tamber::TBEventArgs& args);
 
   void changeStage(int step);
 
   int m_VisbleTag = 0;
-  // The one completion handler of every rewarded-video request, made on first use.
-  Tamber::TBEventHandler m_RewardHandler;
+  TipVideo m_TipVideo{*this};
 };
 
 }  // namespace lockwise
