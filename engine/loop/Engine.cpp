@@ -5,6 +5,7 @@
 
 #include "engine/content/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackend.h"
@@ -90,7 +91,9 @@ float Engine::NextDelta() {
 
 Status Engine::Frame() {
   World& world = World::Get();
-  ENGINE_TRY(SceneManager::ApplyPendingLoad());
+  // A scene that cannot load leaves the current one running: the player keeps
+  // a working game, the designer gets the error naming the file.
+  if (Status loaded = SceneManager::ApplyPendingLoad(); !loaded.ok()) log::Error(loaded.message());
 
   const float delta = NextDelta();
   for (const AppEvent& e : m_backend->Poll()) {

@@ -45,7 +45,8 @@ class Engine {
 
   // Runs the start-up hooks and loads the first scene.
   Status Start(const std::string& firstScene);
-  // Runs one frame. An error (a scene that cannot load) stops the game.
+  // Runs one frame. A requested scene that cannot load is logged and the
+  // current scene goes on.
   Status Frame();
   struct RunOptions {
     long long maxFrames = -1;        // -1: until quit
