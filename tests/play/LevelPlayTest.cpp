@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
+#include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/bag/BagItem.h"
 #include "lockwise/bag/BagItemPanel.h"
@@ -249,9 +250,12 @@ TEST_F(LevelPlayTest, TheKeyMadeOfBowAndBladeOpensTheDrawerAndWinsTheLevel) {
   EXPECT_TRUE(lockwise::LWUserDataManager::SP()->GetLevelData("s2").has_value());
   EXPECT_THAT(analytics->events, ::testing::Contains("解锁关卡 s1"));
 
+  EXPECT_TRUE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameWinPanel)->IsShow());
+
   // The level's objects are gone a frame later; the save shows s2 open.
   Frames(2);
   EXPECT_THAT(RootNames(), ::testing::ElementsAre("Main Camera"));
+  EXPECT_TRUE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameWinPanel)->IsShow());
   const lockwise::UserData saved = SavedProgress();
   EXPECT_EQ(LevelType(saved, "s1"), lockwise::UserLevelData::kFinished);
   EXPECT_EQ(LevelType(saved, "s2"), lockwise::UserLevelData::kOpen);
@@ -276,6 +280,8 @@ TEST_F(LevelPlayTest, TheAlarmLosesTheLevelAndLeavesTheProgressAsItWas) {
   Tap("Alarm");
   Frames(2);
   EXPECT_THAT(RootNames(), ::testing::ElementsAre("Main Camera"));
+  EXPECT_TRUE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameLosePanel)->IsShow());
+  EXPECT_FALSE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameWinPanel)->IsShow());
   const auto s1 = lockwise::LWUserDataManager::SP()->GetLevelData("s1");
   ASSERT_TRUE(s1.has_value());
   EXPECT_EQ(s1->Type, lockwise::UserLevelData::kOpen);
