@@ -19,6 +19,8 @@ class SceneManager {
   // replaces the active scene and runs the new objects' hooks.
   static Status LoadSceneNow(std::string_view name);
   static bool HasPendingLoad() { return s_pending.has_value(); }
+  // The scene a load was asked for, applied at the next frame start.
+  static const std::optional<std::string>& pendingLoad() { return s_pending; }
   // Applies a requested load; called by the frame loop at frame start.
   static Status ApplyPendingLoad();
   static Scene* GetActiveScene();

@@ -59,7 +59,7 @@ void InitTable(std::string_view path) {
 //      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
 //      9. saved progress
-//     10. level-over callback of level selection (later)
+//     10. level-over callback: back to the level selection
 //     11. distribution channel
 //     12. music "bgm1"
 void Launch::StartUp() {
@@ -94,6 +94,9 @@ void Launch::_initLockwise() {
   _initRes();
   _initCfg();
   LWUserDataManager::SP()->Init();
+  // After the last level, "next" goes back to the level selection.
+  LevelManager::SP()->LevelOverAction.Add(
+      LevelManager::LevelOverHandle::Bind<&LevelManager::BackLevelScene>(LevelManager::SP()));
   _initChannel();
   if (Tamber::TBAudioManager* audio = Tamber::TBAudioManager::SP()) audio->PlayMusic("bgm1");
 }

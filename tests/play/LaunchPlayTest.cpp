@@ -24,6 +24,7 @@
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/bag/atlas/LWAtlasManager.h"
 #include "lockwise/launch/UIConfig.h"
+#include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
@@ -155,6 +156,19 @@ TEST_F(LaunchPlayTest, TheLaunchRegistersTheUIRecordsAndTheWinPanelStacksAboveOt
   EXPECT_EQ(lockwise::UIConfig::GetTBUIVo(lockwise::LWUIConfig::GameUI).Url, "GameUI");
   EXPECT_TRUE(lockwise::UIConfig::GetTBUIVo(lockwise::LWUIConfig::BagPanel).IsLink);
   EXPECT_THROW(lockwise::UIConfig::GetTBUIVo(42), std::out_of_range);
+}
+
+TEST_F(LaunchPlayTest, NextAfterTheLastLevelGoesBackToTheLevelSelection) {
+  const engine::Status started = eng->Start("FsmRoom");
+  ASSERT_TRUE(started.ok()) << started.message();
+  testsupport::RunFrames(*eng, 1);
+  lockwise::LevelManager* levels = lockwise::LevelManager::SP();
+  levels->CreateLevel("s6");  // the last level
+  testsupport::RunFrames(*eng, 1);
+  levels->NextLevel();
+  ASSERT_TRUE(engine::SceneManager::pendingLoad().has_value());
+  EXPECT_EQ(*engine::SceneManager::pendingLoad(), "StageScene");
+  testsupport::RunFrames(*eng, 1);
 }
 
 }  // namespace
