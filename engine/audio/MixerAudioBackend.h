@@ -1,5 +1,5 @@
 #pragma once
-// Plays sounds through SDL_mixer: each voice is a mixer channel (channels
+// Plays sounds on the mixer device: each voice is a mixer channel (channels
 // are added when all are busy); clips are decoded into mixer chunks on
 // first play and kept while their clip lives.
 
@@ -10,9 +10,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Ref.h"
-#include "engine/render/backend/SdlRuntime.h"
-
-struct Mix_Chunk;
+#include "engine/platform/MixerDevice.h"
 
 namespace engine {
 
@@ -33,17 +31,16 @@ class MixerAudioBackend final : public AudioBackend {
 
  private:
   MixerAudioBackend() = default;
-  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  MixerDevice::Chunk ChunkFor(const AudioClip& clip);
   void DropDeadChunks();
   int FreeChannel();
   bool Owns(Voice v) const;
 
   struct Cached {
     Ref<AudioClip> clip;
-    Mix_Chunk* chunk = nullptr;
+    MixerDevice::Chunk chunk = nullptr;
   };
-  SdlRuntime m_sdl;
-  bool m_open = false;
+  std::unique_ptr<MixerDevice> m_device;
   std::unordered_map<uint64_t, Cached> m_chunks;  // by clip slot and generation
   size_t m_pruneAt = 16;
   std::vector<uint32_t> m_serials;  // per channel: serial of its voice, 0 when free
