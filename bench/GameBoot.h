@@ -23,6 +23,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/director/TBDirector.h"
 #include "screens/GameTypes.h"
+#include "services/startup/LWServiceSettings.h"
 
 namespace benchsupport {
 
@@ -53,6 +54,13 @@ inline engine::Engine* GameEngine() {
     engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
     std::string error;
     if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok()) error = s.message();
+    // Simulated adverts that never fail: a failed load schedules a retry timer
+    // at random moments, work of the advert stand-in rather than of a frame.
+    // The launch reads the cached settings.
+    if (auto services = engine::Resources::TryLoad<lockwise::LWServiceSettings>(
+            lockwise::LWServiceSettings::kResourcePath);
+        services.ok())
+      (*services)->m_DesktopAdsFailRate = 0;
     engine::PlatformSettings settings = engine::DefaultPlatformSettings();
     char dir[] = "/tmp/lockwise-bench-XXXXXX";
     if (error.empty() && !mkdtemp(dir)) error = "cannot make a data folder";
