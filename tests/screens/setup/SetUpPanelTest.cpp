@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/director/TBDirector.h"
@@ -41,7 +42,13 @@ Tamber::TBAudioManager& Audio() { return *Tamber::TBAudioManager::SP(); }
 
 class SetUpPanelTest : public SetUpTest {
  protected:
-  bool SoundOffLook() const { return panel()->SoundToggle->isDisable(); }
+  // The sound-off picture is the one drawn.
+  bool SoundOffLook() const {
+    const Tamber::TBButtonToggle* toggle = panel()->SoundToggle.Get();
+    const auto* image = toggle->gameObject()->GetComponent<engine::Image>();
+    EXPECT_NE(toggle->m_disableSp, nullptr);
+    return toggle->isDisable() && image->overrideSprite() == toggle->m_disableSp;
+  }
   float SliderValue() const { return panel()->SoundSlider->value(); }
   engine::Vec3 BoxScale() const { return panel()->Box->localScale(); }
   engine::GameObject* CloseBtn() const { return panel()->Box->gameObject()->FindChild("CloseBtn"); }
