@@ -179,6 +179,23 @@ TEST_F(SetUpPanelTest, ClosingOrDestroyingThePanelAfterAChangeSavesAgain) {
   }
 }
 
+TEST_F(SetUpPanelTest, ThePanelGoesAwayWithTheHudSavingAChangeAndComesBackInTheNextOne) {
+  OpenWithMenu();
+  Frames(20);
+  panel()->SoundSlider->SetValue(0.2f);
+  Frames(1);
+  ASSERT_FALSE(SaveRequested());
+  DestroyHud();
+  Frames(1);
+  EXPECT_FALSE(setUp()->IsUILoaded());
+  EXPECT_FALSE(setUp()->IsShow());
+  EXPECT_TRUE(SaveRequested());
+  ShowHud();
+  OpenWithMenu();
+  EXPECT_EQ(panel()->transform()->parent(), hud()->transform()) << "a new view, in the new HUD";
+  EXPECT_FLOAT_EQ(SliderValue(), 0.2f);
+}
+
 TEST_F(SetUpPanelTest, ReplayLoadsTheLevelAgain) {
   EnterLevel("s3");
   OpenWithMenu();
