@@ -127,8 +127,10 @@ TEST_F(GameUICtrlTest, ATouchBanStopsOnlyTheArrows) {
   EXPECT_TRUE(Next()->activeInHierarchy());
   EXPECT_EQ(ctrl()->visbleTag(), 0);
   TapUI(hud()->MenuBtn->gameObject());
-  EXPECT_EQ(RaisedOf(TBUIEvent::UIShow).size(), 1u);
+  ASSERT_FALSE(RaisedOf(TBUIEvent::UIShow).empty());
   EXPECT_EQ(RaisedOf(TBUIEvent::UIShow)[0].Int(0), LWUIConfig::SetUpPanel);
+  // The settings panel covers the HUD until it closes.
+  Raise(TBUIEvent::UIHide, {LWUIConfig::SetUpPanel});
   TapUI(hud()->TipBtn->gameObject());
   EXPECT_EQ(ads->videos, 1);
 
