@@ -4,6 +4,7 @@
 #include "screens/hud/HudTypes.h"
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
+#include "screens/tips/TipsTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   RegisterHudTypes();
   RegisterKRLevelTypes();
   RegisterResultTypes();
+  RegisterTipsTypes();
 }
 
 }  // namespace lockwise
