@@ -46,7 +46,8 @@ void AnswerPanelCtrl::updateTip() {
   // A level without answer steps shows none.
   const AnswerVo* step = m_Lists.empty() ? nullptr : &m_Lists[static_cast<size_t>(m_page)];
   if (engine::Image* image = m_view->TipImg.Get()) {
-    std::shared_ptr<engine::Sprite> picture = step ? engine::Resources::Load<engine::Sprite>(step->TipImg) : nullptr;
+    std::shared_ptr<engine::Sprite> picture =
+        step ? engine::Resources::Load<engine::Sprite>(step->TipImg) : nullptr;
     image->SetEnabled(picture != nullptr);
     image->SetSprite(std::move(picture));
   }

@@ -7,7 +7,8 @@
 
 namespace lockwise {
 
-HintVideo::HintVideo(const Tamber::TBUIBaseCtrl& panel, Grant grant) : m_panel(panel), m_grant(std::move(grant)) {}
+HintVideo::HintVideo(const Tamber::TBUIBaseCtrl& panel, Grant grant)
+    : m_panel(panel), m_grant(std::move(grant)) {}
 
 bool HintVideo::waiting() const { return m_requested && AdsUtils::SP()->IsWaiting(); }
 

@@ -9,7 +9,8 @@ namespace lockwise {
 void TipPanel::Show() { ShowInLevel(*this); }
 
 void TipPanel::CloseView() {
-  if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) events->ExecuteEvent(LWEvent::ShowRectADS, {});
+  if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP())
+    events->ExecuteEvent(LWEvent::ShowRectADS, {});
   TBUIBaseView::CloseView();
 }
 

@@ -39,7 +39,8 @@ class AnswerPanelPagesTest : public TipsTest {
   const std::string& Caption() const { return answer()->TipText->text(); }
   bool Pictures(const char* path) const {
     const engine::Image* image = answer()->TipImg.Get();
-    return image->enabled() && image->sprite() && image->sprite() == engine::Resources::Load<engine::Sprite>(path);
+    return image->enabled() && image->sprite() &&
+           image->sprite() == engine::Resources::Load<engine::Sprite>(path);
   }
   static void SetLanguage(const char* language) {
     engine::PlatformSettings settings;
@@ -112,7 +113,8 @@ struct LanguageCase {
   const char* step;
 };
 
-class AnswerPanelLanguageTest : public AnswerPanelPagesTest, public ::testing::WithParamInterface<LanguageCase> {};
+class AnswerPanelLanguageTest : public AnswerPanelPagesTest,
+                                public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(AnswerPanelLanguageTest, TextsFollowThePlayersLanguageWithEnglishForOthers) {
   SetLanguage(GetParam().device);
@@ -128,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, AnswerPanelLanguageTest,
     ::testing::Values(LanguageCase{"ko", "책상 위 쪽지에 열쇠가 숨겨진 곳이 적혀 있어요. 램프 아래를 보세요.",
                                    "책상 위 쪽지를 눌러 읽으세요."},
-                      LanguageCase{"de", "The note on the desk says where the key is hidden: look under the lamp.",
+                      LanguageCase{"de",
+                                   "The note on the desk says where the key is hidden: look under the lamp.",
                                    "Tap the note on the desk and read it."}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.device); });
 

@@ -40,14 +40,14 @@ enum class Meanwhile { Nothing, PanelClosed, SceneLoad };
 
 struct GatingCase {
   const char* name;
-  bool tipBefore;         // the level's tip was bought earlier
-  bool tapGetAnswer;      // the player buys the answer in the open panel
-  Meanwhile meanwhile;    // while the answer's video plays
-  bool watched;           // the answer's video ran to the end
-  bool answerOpens;       // the answer panel is shown
-  bool tipPanelShows;     // the tip panel is still on screen at the end
-  bool isAnswer;          // IsAnswer recorded for the level
-  int videos;             // rewarded videos played in all
+  bool tipBefore;       // the level's tip was bought earlier
+  bool tapGetAnswer;    // the player buys the answer in the open panel
+  Meanwhile meanwhile;  // while the answer's video plays
+  bool watched;         // the answer's video ran to the end
+  bool answerOpens;     // the answer panel is shown
+  bool tipPanelShows;   // the tip panel is still on screen at the end
+  bool isAnswer;        // IsAnswer recorded for the level
+  int videos;           // rewarded videos played in all
 };
 
 const GatingCase kGating[] = {

@@ -38,12 +38,14 @@ void TipsTest::Tap(const engine::Ref<Tamber::TBButtonScale>& button) {
 }
 
 lockwise::TipPanel* TipsTest::tip() const {
-  auto* c = dynamic_cast<lockwise::TipPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::TipPanel));
+  auto* c =
+      dynamic_cast<lockwise::TipPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::TipPanel));
   return c ? c->view() : nullptr;
 }
 
 lockwise::AnswerPanelCtrl* TipsTest::answerCtrl() const {
-  return dynamic_cast<lockwise::AnswerPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::AnswerPanel));
+  return dynamic_cast<lockwise::AnswerPanelCtrl*>(
+      Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::AnswerPanel));
 }
 
 lockwise::AnswerPanel* TipsTest::answer() const {
