@@ -82,8 +82,9 @@ TEST_F(AnswerPanelPagesTest, ReopeningWithinTheLevelShowsTheStepLastSeen) {
   OpenAnswer("s1");
   Tap(answer()->NextBtn);
   Tap(answer()->NextBtn);
-  answer()->CloseView();
-  Frames(1);
+  engine::GameObject* close = answer()->gameObject()->FindChild("Box/CloseBtn");
+  ASSERT_NE(close, nullptr);
+  TapUI(close);
   ASSERT_FALSE(Showing(answer()->gameObject()));
   OpenFromHud();
   EXPECT_TRUE(Showing(answer()->gameObject()));

@@ -143,7 +143,18 @@ TEST_F(TipPanelGatingTest, AnAnswerAlreadyBoughtOpensWithoutAnotherVideo) {
   EXPECT_TRUE(Showing(tip()->showAnswerBtn->gameObject()));
   Tap(tip()->showAnswerBtn);
   EXPECT_TRUE(Opened(LWUIConfig::AnswerPanel));
-  EXPECT_EQ(ads->videos, 1);
+  EXPECT_EQ(ads->videos, 0) << "neither the hint button nor the panel charges again";
+}
+
+TEST_F(TipPanelGatingTest, TheHintButtonOpensABoughtAnswerWithoutAnotherVideo) {
+  OpenFromHud();
+  Tap(tip()->getAnswerBtn);
+  VideoEnds(true);
+  answer()->CloseView();
+  raised.clear();
+  TapUI(hud()->TipBtn->gameObject());
+  EXPECT_EQ(Shown(), (std::vector<int>{LWUIConfig::TipPanel, LWUIConfig::AnswerPanel}));
+  EXPECT_EQ(ads->videos, 2) << "one for the tip, one for the answer";
 }
 
 TEST_F(TipPanelGatingTest, ClosingTheTipPanelPutsTheRectangleAdvertBackThenHidesIt) {
