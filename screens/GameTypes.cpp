@@ -5,6 +5,7 @@
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
 #include "screens/setup/SetUpTypes.h"
+#include "screens/tips/TipsTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   RegisterKRLevelTypes();
   RegisterResultTypes();
   RegisterSetUpTypes();
+  RegisterTipsTypes();
 }
 
 }  // namespace lockwise

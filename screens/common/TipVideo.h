@@ -3,6 +3,8 @@
 // watched to the end and the panel still shows the view that asked, the
 // panel's `granted` runs and the tip panel (TipPanel) opens; a video that was
 // not watched, or one that ends after that view went away, opens nothing.
+// Once the level's answer was bought the panel opens without a video: the
+// same help is not charged again.
 // The completion handler is made on the first request and kept for the run:
 // each panel has one.
 //
@@ -31,6 +33,7 @@ class TipVideo {
 
  private:
   void onVideoOver(const std::string& tag, const Tamber::TBEventArgs& args);
+  void grant();
 
   const Tamber::TBUIBaseCtrl& m_panel;
   std::function<void()> m_granted;

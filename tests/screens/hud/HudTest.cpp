@@ -107,7 +107,8 @@ std::vector<Raised> HudTest::RaisedOf(const std::string& tag) const {
 
 std::vector<int> HudTest::Shown() const {
   std::vector<int> ids;
-  for (const Raised& r : RaisedOf(Tamber::TBUIEvent::UIShow)) ids.push_back(r.Int(0));
+  for (const Raised& r : RaisedOf(Tamber::TBUIEvent::UIShow))
+    if (ids.empty() || ids.back() != r.Int(0)) ids.push_back(r.Int(0));
   return ids;
 }
 

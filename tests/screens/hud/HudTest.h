@@ -89,7 +89,8 @@ class HudTest : public testsupport::EngineTest {
   // Records every delivery of these tags from now on; `also` runs at each.
   void Record(std::initializer_list<const char*> tags, std::function<void(const Raised&)> also = nullptr);
   std::vector<Raised> RaisedOf(const std::string& tag) const;
-  // The UI ids of the recorded "TBUIShow" events.
+  // The UI ids of the recorded "TBUIShow" events. A panel whose view loads
+  // on showing raises its show again once loaded; that repeat counts once.
   std::vector<int> Shown() const;
 
   lockwise::GameUICtrl* ctrl() const;
