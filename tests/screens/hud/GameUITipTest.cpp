@@ -98,8 +98,7 @@ TEST_F(GameUITipTest, AVideoThatEndsAfterTheHudWentAwayOpensNothing) {
 
 TEST_F(GameUITipTest, TheMenuButtonOpensTheSettingsPanelWithoutAnAdvert) {
   TapUI(Menu());
-  // The second is the panel's own once its view loaded.
-  EXPECT_EQ(Shown(), (std::vector<int>{LWUIConfig::SetUpPanel, LWUIConfig::SetUpPanel}));
+  EXPECT_EQ(Shown(), (std::vector<int>{LWUIConfig::SetUpPanel}));
   EXPECT_EQ(ads->videos, 0);
 }
 

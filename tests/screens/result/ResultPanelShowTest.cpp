@@ -113,8 +113,7 @@ TEST_F(ResultPanelShowTest, WhileAPanelIsOpenNeitherTheRoomNorTheHudTakesTaps) {
   TapWorld(kSwitch);
   TapUI(hud()->MenuBtn->gameObject());
   EXPECT_EQ(switchSprite(), "switch_on");
-  // The second is the panel's own once its view loaded.
-  EXPECT_EQ(Shown(), (std::vector<int>{lockwise::LWUIConfig::SetUpPanel, lockwise::LWUIConfig::SetUpPanel}));
+  EXPECT_EQ(Shown(), (std::vector<int>{lockwise::LWUIConfig::SetUpPanel}));
 }
 
 }  // namespace
