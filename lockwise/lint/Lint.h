@@ -1,0 +1,12 @@
+#pragma once
+// The designers' content check over the current resource root: everything
+// the loaders refuse, then the machines, scenes, items and achievements.
+// The game's types and data-asset loaders must be registered first.
+
+#include "lockwise/lint/LintReport.h"
+
+namespace lockwise::lint {
+
+LintReport LintResources();
+
+}  // namespace lockwise::lint

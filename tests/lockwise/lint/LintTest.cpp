@@ -1,0 +1,97 @@
+// The content check on small content folders: a clean base and, laid over
+// it, one folder per kind of finding; each gives exactly its lines.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/DataAssets.h"
+#include "lockwise/LockwiseTypes.h"
+#include "lockwise/lint/Lint.h"
+#include "support/EngineTest.h"
+#include "support/ResourceOverlay.h"
+
+namespace lockwise::lint {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kLintData = fs::path(LOCKWISE_TEST_DATA_DIR) / "lint";
+
+// What the base folder itself reports: it names no launch scenes and one item
+// only goes into a recipe.
+const std::vector<std::string> kBaseLines = {
+    "Configs/BagItemCfg.json: object '3': field 'ID': warning: no LWPickUpItem of any scene gives "
+    "this item, nor a recipe of items that can be obtained",
+    "Scenes/Launch.scene.json: warning: missing: the game loads scene \"Launch\" by name",
+    "Scenes/FsmRoom.scene.json: warning: missing: the game loads scene \"FsmRoom\" by name",
+    "Scenes/Level0.scene.json: warning: missing: the game loads scene \"Level0\" by name",
+    "Scenes/Welcome.scene.json: warning: missing: the game loads scene \"Welcome\" by name",
+};
+
+struct Case {
+  const char* folder;  // under tests/data/lint, laid over base
+  bool errors;
+  std::vector<std::string> lines;  // besides kBaseLines
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.folder; }
+
+class LintTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterLockwiseTypes();
+    engine::RegisterDataAssetLoaders();
+  }
+};
+
+TEST_P(LintTest, ReportsEachFindingOnItsOwnLine) {
+  const Case& c = GetParam();
+  testsupport::ResourceOverlay root(kLintData / "base", kLintData / c.folder);
+  const LintReport report = LintResources();
+  std::vector<std::string> expected = kBaseLines;
+  expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+  EXPECT_THAT(report.lines(), ::testing::UnorderedElementsAreArray(expected));
+  EXPECT_EQ(report.HasErrors(), c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, LintTest,
+    ::testing::Values(
+        Case{"base", false, {}},
+        Case{"loader",
+             true,
+             {"LOADER1", "LOADER2", "LOADER3"}},
+        Case{"fsm",
+             true,
+             {"Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.events': warning: event \"UNUSED\" is "
+              "declared but no transition of any machine takes it",
+              "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Off].transitions.ON': nothing sends "
+              "event \"ON\" (no action of any machine names it)",
+              "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Lost]': state \"Lost\" cannot be "
+              "reached from the start state"}},
+        Case{"items",
+             true,
+             {"Configs/BagItemCombineCfg.json: object '2': field 'ItemID': item 8 is not in the item table "
+              "(Configs/BagItemCfg)",
+              "Configs/BagItemCombineCfg.json: object '2': field 'Items': item 9 is not in the item table "
+              "(Configs/BagItemCfg)",
+              "Configs/BagItemCfg.json: object '1': field 'UseTarget': no object named \"Safe\" takes drops "
+              "(LWItemDrop) in any scene",
+              "Configs/BagItemCfg.json: object '3': field 'UseTarget': warning: no object named \"Shelf\" takes "
+              "drops (LWItemDrop) in any scene"}},
+        Case{"scenes",
+             false,
+             {"Configs/LevelCfg.json: object 's2': field 'Path': warning: no scene \"Cellar\" "
+              "(Scenes/Cellar.scene.json) yet"}},
+        Case{"achievements",
+             false,
+             {"Configs/AchievementCfg.json: object '2': field 'ID': warning: no LWAchievement of any scene "
+              "awards it"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.folder); });
+
+}  // namespace
+}  // namespace lockwise::lint
