@@ -38,7 +38,8 @@ EventNames CollectEvents(const LintContent& content) {
 }
 
 // States another machine moves this one to with LWFsmChangeState.
-std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content, const engine::Fsm& target) {
+std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
+                                                        const engine::Fsm& target) {
   std::set<std::string, std::less<>> states;
   content.ForEachFsm([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
     ForEachAction(fsm, [&](const engine::FsmStateAction& action) {
@@ -52,7 +53,8 @@ std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& conte
 
 class MachineCheck {
  public:
-  MachineCheck(const LoadedFile& file, const engine::GameObject& go, const engine::Fsm& fsm, LintReport& report)
+  MachineCheck(const LoadedFile& file, const engine::GameObject& go, const engine::Fsm& fsm,
+               LintReport& report)
       : m_ctx(file.file), m_fsm(fsm), m_report(report) {
     m_ctx.objectName = go.name();
   }

@@ -64,7 +64,8 @@ void LintContent::Load(LintReport& report) {
 }
 
 bool LintContent::HasScene(const std::string& name) const {
-  return std::any_of(m_files.begin(), m_files.end(), [&name](const LoadedFile& f) { return f.scene == name; });
+  return std::any_of(m_files.begin(), m_files.end(),
+                     [&name](const LoadedFile& f) { return f.scene == name; });
 }
 
 void LintContent::LoadTables(LintReport& report) {

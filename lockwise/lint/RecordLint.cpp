@@ -51,7 +51,8 @@ std::set<int> ObtainableItems(const LintContent& content) {
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [id, recipe] : recipes)
-      if (std::all_of(recipe.Items.begin(), recipe.Items.end(), [&items](int i) { return items.contains(i); }))
+      if (std::all_of(recipe.Items.begin(), recipe.Items.end(),
+                      [&items](int i) { return items.contains(i); }))
         grew = items.insert(recipe.ItemID).second || grew;
   }
   return items;
@@ -82,8 +83,9 @@ void CheckItems(const LintContent& content, LintReport& report) {
   const BagItemVoCfgMgr& items = *BagItemVoCfgMgr::SP();
   for (const auto& [id, recipe] : BagItemCombineVoCfgMgr::SP()->ItemTable()) {
     if (!items.Has(recipe.ItemID))
-      report.Error(Record("BagItemCombineCfg", id, "ItemID"),
-                   "item " + std::to_string(recipe.ItemID) + " is not in the item table (Configs/BagItemCfg)");
+      report.Error(
+          Record("BagItemCombineCfg", id, "ItemID"),
+          "item " + std::to_string(recipe.ItemID) + " is not in the item table (Configs/BagItemCfg)");
     for (int ingredient : recipe.Items)
       if (!items.Has(ingredient))
         report.Error(Record("BagItemCombineCfg", id, "Items"),
@@ -94,7 +96,9 @@ void CheckItems(const LintContent& content, LintReport& report) {
   for (const auto& [id, item] : items.ItemTable()) {
     const bool canObtain = obtainable.contains(id);
     if (!canObtain)
-      report.Warning(Record("BagItemCfg", id, "ID"), "no LWPickUpItem of any scene gives this item, nor a recipe of items that can be obtained");
+      report.Warning(
+          Record("BagItemCfg", id, "ID"),
+          "no LWPickUpItem of any scene gives this item, nor a recipe of items that can be obtained");
     for (const std::string& target : item.UseTarget) {
       if (targets.contains(target)) continue;
       const std::string message = "no object named \"" + target + "\" takes drops (LWItemDrop) in any scene";

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/content/DataAssets.h"
-#include "lockwise/LockwiseTypes.h"
 #include "lockwise/lint/Lint.h"
+#include "screens/GameTypes.h"
 #include "support/EngineTest.h"
 #include "support/ResourceOverlay.h"
 
@@ -43,7 +43,7 @@ class LintTest : public testsupport::EngineTest, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    RegisterLockwiseTypes();
+    RegisterGameTypes();
     engine::RegisterDataAssetLoaders();
   }
 };
@@ -64,12 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"base", false, {}},
         Case{"loader",
              true,
-             {"LOADER1", "LOADER2", "LOADER3"}},
+             {"Widget.prefab.json: object 'Widget': field 'Fsm.states[Idle].actions[0:LWPickUpItem]': "
+              "ItemID: no "
+              "item 77 in Configs/BagItemCfg",
+              "Scenes/Broken.scene.json: object 'Crate': unknown component type \"NoSuchComponent\"",
+              "Scenes/Sprites.scene.json: object 'Poster': field 'SpriteRenderer.sprite': Resources: missing "
+              "resource \"Sprites/NoSuchPicture\" (looked for Sprites/NoSuchPicture.svg, "
+              "Sprites/NoSuchPicture.png)"}},
         Case{"fsm",
              true,
              {"Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.events': warning: event \"UNUSED\" is "
               "declared but no transition of any machine takes it",
-              "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Off].transitions.ON': nothing sends "
+              "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Off].transitions.ON': nothing "
+              "sends "
               "event \"ON\" (no action of any machine names it)",
               "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Lost]': state \"Lost\" cannot be "
               "reached from the start state"}},
@@ -81,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
               "(Configs/BagItemCfg)",
               "Configs/BagItemCfg.json: object '1': field 'UseTarget': no object named \"Safe\" takes drops "
               "(LWItemDrop) in any scene",
-              "Configs/BagItemCfg.json: object '3': field 'UseTarget': warning: no object named \"Shelf\" takes "
+              "Configs/BagItemCfg.json: object '3': field 'UseTarget': warning: no object named \"Shelf\" "
+              "takes "
               "drops (LWItemDrop) in any scene"}},
         Case{"scenes",
              false,
