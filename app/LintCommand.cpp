@@ -12,7 +12,7 @@ int RunLint(const LintArgs& args) {
     std::fprintf(stderr, "lockwise: %s\n", error.c_str());
     return 1;
   }
-  const lint::LintReport report = lint::LintResources();
+  const lint::LintReport report = lint::LintResources(DefaultFirstScene());
   for (const std::string& line : report.lines()) std::printf("%s\n", line.c_str());
   return report.HasErrors() ? 1 : 0;
 }

@@ -6,12 +6,12 @@
 
 namespace lockwise::lint {
 
-LintReport LintResources() {
+LintReport LintResources(const std::string& firstScene) {
   LintReport report;
   LintContent content;
   content.Load(report);
   CheckMachines(content, report);
-  CheckScenes(content, report);
+  CheckScenes(content, firstScene, report);
   CheckItems(content, report);
   CheckAchievements(content, report);
   return report;

@@ -3,10 +3,13 @@
 // the loaders refuse, then the machines, scenes, items and achievements.
 // The game's types and data-asset loaders must be registered first.
 
+#include <string>
+
 #include "lockwise/lint/LintReport.h"
 
 namespace lockwise::lint {
 
-LintReport LintResources();
+// `firstScene` is the scene the game starts in.
+LintReport LintResources(const std::string& firstScene);
 
 }  // namespace lockwise::lint

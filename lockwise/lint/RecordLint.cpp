@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/fsm/Fsm.h"
+#include "engine/reflect/LoadContext.h"
 #include "lockwise/bag/LWPickUpItem.h"
 #include "lockwise/drag/LWItemDrop.h"
+#include "lockwise/launch/LaunchScene.h"
+#include "lockwise/level/LevelManager.h"
 #include "lockwise/levelend/LWAchievement.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/BagItemCombineVoCfgMgr.h"
@@ -16,9 +19,6 @@
 
 namespace lockwise::lint {
 namespace {
-
-// Scenes the game loads by name: the launch, the state-machine room, the first level, the title.
-constexpr const char* kNamedScenes[] = {"Launch", "FsmRoom", "Level0", "Welcome"};
 
 template <class Key>
 std::string Record(const char* table, const Key& key, const char* field) {
@@ -68,15 +68,30 @@ std::set<std::string, std::less<>> DropTargets(const LintContent& content) {
 
 }  // namespace
 
-void CheckScenes(const LintContent& content, LintReport& report) {
+void CheckScenes(const LintContent& content, const std::string& firstScene, LintReport& report) {
   for (const auto& [id, level] : LevelVoCfgMgr::SP()->ItemTable())
     if (!content.HasScene(level.Path))
       report.Warning(Record("LevelCfg", id, "Path"),
                      "no scene \"" + level.Path + "\" (Scenes/" + level.Path + ".scene.json) yet");
-  for (const char* name : kNamedScenes)
+  for (const std::string& name : {firstScene, std::string(LevelManager::kLevelSelectScene)})
     if (!content.HasScene(name))
-      report.Warning(std::string("Scenes/") + name + ".scene.json",
-                     std::string("missing: the game loads scene \"") + name + "\" by name");
+      report.Warning("Scenes/" + name + ".scene.json",
+                     "missing: the game loads scene \"" + name + "\" by name");
+  content.ForEachObject([&](const LoadedFile& file, const engine::GameObject& go) {
+    const auto* launch = go.GetComponent<LaunchScene>();
+    if (!launch) return;
+    engine::LoadContext ctx(file.file);
+    ctx.objectName = go.name();
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"m_FirstRunScene", &launch->m_FirstRunScene},
+        {"m_WelcomeScene", &launch->m_WelcomeScene},
+        {"m_FallbackScene", &launch->m_FallbackScene}};
+    for (const auto& [field, name] : fields) {
+      if (content.HasScene(*name)) continue;
+      ctx.fieldName = std::string("LaunchScene.") + field;
+      report.Warning(ctx.Where(), "no scene \"" + *name + "\" (Scenes/" + *name + ".scene.json) yet");
+    }
+  });
 }
 
 void CheckItems(const LintContent& content, LintReport& report) {

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of the tables against the content:
-//   scenes    a level's Path names no scene, a scene the game loads by name
-//             is missing (warnings: levels are authored one by one)
+//   scenes    a level's Path, the first scene, the level selection or a
+//             LaunchScene field names no scene (warnings: scenes are
+//             authored one by one)
 //   items     a recipe names an item the item table lacks (error); an item
 //             no LWPickUpItem gives, nor a recipe of obtainable items
 //             (warning); a UseTarget no
@@ -9,12 +10,14 @@
 //             be obtained, else warning)
 //   awards    an achievement no LWAchievement awards (warning)
 
+#include <string>
+
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/LintReport.h"
 
 namespace lockwise::lint {
 
-void CheckScenes(const LintContent& content, LintReport& report);
+void CheckScenes(const LintContent& content, const std::string& firstScene, LintReport& report);
 void CheckItems(const LintContent& content, LintReport& report);
 void CheckAchievements(const LintContent& content, LintReport& report);
 

@@ -20,15 +20,12 @@ namespace fs = std::filesystem;
 
 const fs::path kLintData = fs::path(LOCKWISE_TEST_DATA_DIR) / "lint";
 
-// What the base folder itself reports: it names no launch scenes and one item
+// What the base folder itself reports: it has no level selection and one item
 // only goes into a recipe.
 const std::vector<std::string> kBaseLines = {
     "Configs/BagItemCfg.json: object '3': field 'ID': warning: no LWPickUpItem of any scene gives "
     "this item, nor a recipe of items that can be obtained",
-    "Scenes/Launch.scene.json: warning: missing: the game loads scene \"Launch\" by name",
-    "Scenes/FsmRoom.scene.json: warning: missing: the game loads scene \"FsmRoom\" by name",
-    "Scenes/Level0.scene.json: warning: missing: the game loads scene \"Level0\" by name",
-    "Scenes/Welcome.scene.json: warning: missing: the game loads scene \"Welcome\" by name",
+    "Scenes/StageScene.scene.json: warning: missing: the game loads scene \"StageScene\" by name",
 };
 
 struct Case {
@@ -51,7 +48,7 @@ class LintTest : public testsupport::EngineTest, public ::testing::WithParamInte
 TEST_P(LintTest, ReportsEachFindingOnItsOwnLine) {
   const Case& c = GetParam();
   testsupport::ResourceOverlay root(kLintData / "base", kLintData / c.folder);
-  const LintReport report = LintResources();
+  const LintReport report = LintResources("Room");
   std::vector<std::string> expected = kBaseLines;
   expected.insert(expected.end(), c.lines.begin(), c.lines.end());
   EXPECT_THAT(report.lines(), ::testing::UnorderedElementsAreArray(expected));
@@ -68,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
               "ItemID: no "
               "item 77 in Configs/BagItemCfg",
               "Scenes/Broken.scene.json: object 'Crate': unknown component type \"NoSuchComponent\"",
+              "Scenes/Door.scene.json: object 'Door': field 'Fsm.states[Shut].transitions.OPEN': unknown "
+              "state "
+              "\"Nowhere\"",
               "Scenes/Sprites.scene.json: object 'Poster': field 'SpriteRenderer.sprite': Resources: missing "
               "resource \"Sprites/NoSuchPicture\" (looked for Sprites/NoSuchPicture.svg, "
               "Sprites/NoSuchPicture.png)"}},
@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"scenes",
              false,
              {"Configs/LevelCfg.json: object 's2': field 'Path': warning: no scene \"Cellar\" "
-              "(Scenes/Cellar.scene.json) yet"}},
+              "(Scenes/Cellar.scene.json) yet",
+              "Scenes/Start.scene.json: object 'Starter': field 'LaunchScene.m_FirstRunScene': warning: no "
+              "scene "
+              "\"Level0\" (Scenes/Level0.scene.json) yet",
+              "Scenes/Start.scene.json: object 'Starter': field 'LaunchScene.m_FallbackScene': warning: no "
+              "scene "
+              "\"Hall\" (Scenes/Hall.scene.json) yet"}},
         Case{"achievements",
              false,
              {"Configs/AchievementCfg.json: object '2': field 'ID': warning: no LWAchievement of any scene "
