@@ -32,4 +32,11 @@ run 1 "^Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states\[Lost\]': s
 [ "$(grep -c -v ': warning: ' "$dir/output")" -eq 2 ] || fail "broken: not two errors: $(cat "$dir/output")"
 
 LOCKWISE_RESOURCES="$dir/broken" run 1 'nothing sends event "ON"' lint
+
+# Clean content prints nothing: the base folder with the scenes the game loads
+# by name and without the item nothing gives.
+cp -R "$src/tests/data/lint/base" "$dir/clean"
+cp -R "$src/tests/data/lint/clean/." "$dir/clean/"
+run 0 '' lint --resources "$dir/clean"
+[ -s "$dir/output" ] && fail "clean content printed: $(cat "$dir/output")"
 exit 0
