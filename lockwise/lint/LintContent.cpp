@@ -39,11 +39,33 @@ std::vector<std::string> PathsEndingIn(std::string_view suffix) {
   return paths;
 }
 
-// Log lines written while loading, as findings; errors and warnings only.
-void ReportLog(const engine::log::Capture& log, const std::string& location, LintReport& report) {
+// The end of the loader's location "file[: object 'X'][: field 'Y']" at the
+// start of a message about `file`; 0 when the message does not start with it.
+size_t LocationEnd(const std::string& message, const std::string& file) {
+  if (file.empty() || !message.starts_with(file)) return 0;
+  size_t end = file.size();
+  for (std::string_view part : {": object '", ": field '"}) {
+    if (message.compare(end, part.size(), part) != 0) continue;
+    const size_t quote = message.find("': ", end + part.size());
+    if (quote == std::string::npos) break;
+    end = quote + 1;
+  }
+  return end;
+}
+
+// Log lines written while loading `file`, as findings; errors and warnings only.
+void ReportLog(const engine::log::Capture& log, const std::string& file, LintReport& report) {
   for (const engine::log::Entry& e : log.entries()) {
-    if (e.level == engine::log::Level::Error) report.Error(location, e.message);
-    if (e.level == engine::log::Level::Warn) report.Warning(location, e.message);
+    if (e.level < engine::log::Level::Warn) continue;
+    std::string location = file, message = e.message;
+    if (const size_t end = LocationEnd(e.message, file); end > 0) {
+      location = e.message.substr(0, end);
+      message = e.message.substr(std::min(end + 2, e.message.size()));
+    }
+    if (e.level == engine::log::Level::Error)
+      report.Error(location, message);
+    else
+      report.Warning(location, message);
   }
 }
 
@@ -82,7 +104,7 @@ void LintContent::LoadPrefabs(LintReport& report) {
     const std::string file = path + std::string(engine::PrefabAsset::kExtension);
     engine::log::Capture log;
     engine::Result<const engine::GameObject*> tpl = engine::Prefabs::Template(path);
-    ReportLog(log, "", report);
+    ReportLog(log, file, report);
     if (!tpl.ok()) {
       report.Error("", tpl.message());
       continue;
@@ -95,15 +117,16 @@ void LintContent::LoadScenes(LintReport& report) {
   constexpr std::string_view kFolder = "Scenes/";
   for (const std::string& path : PathsEndingIn(engine::SceneAsset::kExtension)) {
     if (!path.starts_with(kFolder)) continue;
+    const std::string file = path + std::string(engine::SceneAsset::kExtension);
     engine::log::Capture log;
     auto asset = engine::Resources::TryLoad<engine::SceneAsset>(path);
     if (!asset.ok()) {
-      ReportLog(log, "", report);
+      ReportLog(log, file, report);
       report.Error("", asset.message());
       continue;
     }
     auto roots = engine::ObjectBuilder::BuildAll((*asset)->document(), (*asset)->fileName());
-    ReportLog(log, "", report);
+    ReportLog(log, file, report);
     if (!roots.ok()) {
       report.Error("", roots.message());
       continue;
