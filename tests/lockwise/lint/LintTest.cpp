@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "achievement 1 is not in the achievement table (Configs/AchievementCfg)",
                 "Configs/LevelCfg.json: object 's1': field 'Path': warning: no scene \"Room\" "
                 "(Scenes/Room.scene.json) yet",
+                "Scenes/Room.scene.json: warning: missing: the game loads scene \"Room\" by name",
                 "Scenes/StageScene.scene.json: warning: missing: the game loads scene \"StageScene\" by name",
                 "Configs/BagItemCfg.json: object '1': field 'ID': warning: no LWPickUpItem of any scene "
                 "gives this "
