@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/fsm/Fsm.h"
 #include "lockwise/lint/LintReport.h"
-
-namespace engine {
-class Fsm;
-}
 
 namespace lockwise::lint {
 

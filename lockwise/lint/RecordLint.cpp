@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
