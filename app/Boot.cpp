@@ -24,21 +24,25 @@ std::filesystem::path FindResourceRoot(const std::string& given, const std::file
   return built;
 }
 
-std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
+bool PrepareContent(const std::string& resources, std::string& error) {
   engine::RegisterEngineTypes();
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
   Tamber::TBDirector::RegisterStartupHook();
 
   const std::filesystem::path exe = engine::ExecutableFolder();
-  engine::Resources::SetRoot(FindResourceRoot(
-      args.resources, exe.empty() ? exe : (exe / LOCKWISE_INSTALLED_RESOURCES).lexically_normal(),
-      LOCKWISE_RESOURCE_DIR));
+  engine::Resources::SetRoot(
+      FindResourceRoot(resources, exe.empty() ? exe : (exe / LOCKWISE_INSTALLED_RESOURCES).lexically_normal(),
+                       LOCKWISE_RESOURCE_DIR));
   if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok()) {
     error = s.message();
-    return nullptr;
+    return false;
   }
+  return true;
+}
 
+std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error) {
+  if (!PrepareContent(args.resources, error)) return nullptr;
   if (std::string e = engine::Application::Configure(args.platform); !e.empty()) {
     error = e;
     return nullptr;

@@ -11,7 +11,11 @@
 
 namespace lockwise::app {
 
-// Registers types, configures the platform and creates the engine. The one
+// Registers the types and data-asset loaders, sets the resource root (see
+// FindResourceRoot) and reads the sorting layers: what reading content needs.
+bool PrepareContent(const std::string& resources, std::string& error);
+
+// Prepares the content, configures the platform and creates the engine. The one
 // place play and shot start, once the command line is known.
 std::unique_ptr<engine::Engine> Boot(const RunArgs& args, std::string& error);
 

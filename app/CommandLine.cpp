@@ -2,7 +2,7 @@
 // includes CLI11: it is large.
 //
 //   AddRunOptions   options of play and shot (platform settings, frames, content)
-//   AddPlay, AddShot, AddSave   one sub-command each
+//   AddPlay, AddShot, AddSave, AddLint   one sub-command each
 //   ParseCommandLine            builds the table, parses, turns errors into text
 
 #include "app/CommandLine.h"
@@ -166,6 +166,16 @@ void AddSave(CLI::App& app, SaveArgs& args, Command& command) {
   encode->final_callback([&command] { command = Command::SaveEncode; });
 }
 
+void AddLint(CLI::App& app, LintArgs& args, Command& command) {
+  CLI::App* lint =
+      app.add_subcommand("lint", "check the content: every finding on its own line, exit 1 on an error");
+  AddValue(*lint, "--resources", "content folder (default: the one play uses)",
+           [&args](const std::string& v) { return NonEmpty("--resources", v, args.resources); })
+      ->type_name("PATH")
+      ->envname("LOCKWISE_RESOURCES");
+  lint->final_callback([&command] { command = Command::Lint; });
+}
+
 // "lockwise save encode": the program and the sub-commands the parse reached.
 std::string CommandPath(const CLI::App& app) {
   std::string path = app.get_name();
@@ -188,6 +198,7 @@ ParsedCommandLine ParseCommandLine(std::vector<std::string> args) {
   AddPlay(app, playArgs);
   const CLI::App* shot = AddShot(app, shotArgs);
   AddSave(app, inv.save, inv.command);
+  AddLint(app, inv.lint, inv.command);
   // Set after the commands, which would inherit it.
   app.footer(
       "Without a command, lockwise plays: \"lockwise --headless\" is "

@@ -30,12 +30,18 @@ struct SaveArgs {
   bool raw = false;  // encode any text, not only a save the game loads
 };
 
-enum class Command { Play, Shot, SaveDecode, SaveEncode };
+// Options of lint.
+struct LintArgs {
+  std::string resources;  // content folder given by option or environment
+};
+
+enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint };
 
 struct Invocation {
   Command command = Command::Play;
   RunArgs run;
   SaveArgs save;
+  LintArgs lint;
 };
 
 // What the command line asks for: a command to run, or (help, version, a

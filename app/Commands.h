@@ -9,5 +9,6 @@ int RunPlay(const RunArgs& run);
 int RunShot(RunArgs run);  // renders run.scene to run.out
 int RunSaveDecode(const SaveArgs& save);
 int RunSaveEncode(const SaveArgs& save);
+int RunLint(const LintArgs& lint);  // 1 when the content has an error
 
 }  // namespace lockwise::app

@@ -21,6 +21,8 @@ int Run(const lockwise::app::Invocation& inv) {
       return lockwise::app::RunSaveDecode(inv.save);
     case Command::SaveEncode:
       return lockwise::app::RunSaveEncode(inv.save);
+    case Command::Lint:
+      return lockwise::app::RunLint(inv.lint);
   }
   return 1;
 }

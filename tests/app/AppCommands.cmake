@@ -20,3 +20,7 @@ add_test(NAME app.InstalledBinaryRunsFromAnyFolder
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/InstallTest.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 set_tests_properties(app.InstalledBinaryRunsFromAnyFolder PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The content check over the shipped content, the test level and a broken folder.
+add_test(NAME app.Lint COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/LintTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
+set_tests_properties(app.Lint PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

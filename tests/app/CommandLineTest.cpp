@@ -110,6 +110,10 @@ TEST(CommandLine, FillsEachCommandsOwnOptions) {
   EXPECT_EQ(encode.save.key, "k");
   EXPECT_TRUE(encode.save.raw);
   EXPECT_FALSE(Parsed({"save", "encode", "in.json", "--out", "s"}).save.raw);
+
+  Invocation lint = Parsed({"lint", "--resources", "/content"});
+  EXPECT_EQ(lint.command, Command::Lint);
+  EXPECT_EQ(lint.lint.resources, "/content");
 }
 
 TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
@@ -156,6 +160,9 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
       {{"save", "encode", "in.json"}, "lockwise save encode: --out is required"},
       {{"save", "encode", "in.json", "--out"}, "--out"},
       {{"save", "wipe", "f"}, "lockwise save: "},
+      {{"lint", "--resources"}, "lockwise lint: --resources"},
+      {{"lint", "--resources", ""}, "--resources needs a non-empty value"},
+      {{"lint", "Resources"}, "lockwise lint: The following argument was not expected: Resources"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(Joined(args));
@@ -169,11 +176,12 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
 
 TEST(CommandLine, EachCommandHasItsOwnHelp) {
   const std::pair<Args, std::vector<std::string>> cases[] = {
-      {{"--help"}, {"play", "shot", "save", "--version", "lockwise --headless"}},
+      {{"--help"}, {"play", "shot", "save", "lint", "--version", "lockwise --headless"}},
       {{"-h"}, {"play", "shot", "save"}},
       {{"play", "--help"}, {"--headless", "--scene", "--data-dir", "LOCKWISE_RESOURCES"}},
       {{"--headless", "--help"}, {"--scene"}},
       {{"shot", "--help"}, {"--out", "--screen", "LOCKWISE_RESOURCES"}},
+      {{"lint", "--help"}, {"--resources", "LOCKWISE_RESOURCES", "exit 1 on an error"}},
       {{"save", "--help"}, {"decode <file>", "encode <json-file> --out <file>", "--raw"}},
       {{"save", "encode", "--help"}, {"--out", "--raw", "--key", "com.tamber.lockwise"}},
   };
@@ -215,6 +223,8 @@ TEST(CommandLine, ResourcesComeFromTheOptionBeforeTheEnvironment) {
   EXPECT_EQ(Parsed({"play"}).run.resources, "/from/env");
   EXPECT_EQ(Parsed({"shot", "Room", "--out", "a.png"}).run.resources, "/from/env");
   EXPECT_EQ(Parsed({"play", "--resources=/from/option"}).run.resources, "/from/option");
+  EXPECT_EQ(Parsed({"lint"}).lint.resources, "/from/env");
+  EXPECT_EQ(Parsed({"lint", "--resources=/from/option"}).lint.resources, "/from/option");
 }
 
 TEST(ResourceRoot, PrefersTheGivenFolderThenTheInstalledOneThenTheBuiltOne) {

@@ -1,0 +1,20 @@
+#include "lockwise/lint/Lint.h"
+
+#include "lockwise/lint/FsmLint.h"
+#include "lockwise/lint/LintContent.h"
+#include "lockwise/lint/RecordLint.h"
+
+namespace lockwise::lint {
+
+LintReport LintResources(const std::string& firstScene) {
+  LintReport report;
+  LintContent content;
+  content.Load(report);
+  CheckMachines(content, report);
+  CheckScenes(content, firstScene, report);
+  CheckItems(content, report);
+  CheckAchievements(content, report);
+  return report;
+}
+
+}  // namespace lockwise::lint
