@@ -20,3 +20,8 @@ add_test(NAME app.InstalledBinaryRunsFromAnyFolder
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/InstallTest.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 set_tests_properties(app.InstalledBinaryRunsFromAnyFolder PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# Record and replay through the binary, with the FsmRoom play-through of tests/play.
+add_test(NAME app.RecordAndReplay COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ReplayTest.sh $<TARGET_FILE:lockwise>
+  ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl)
+set_tests_properties(app.RecordAndReplay PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
