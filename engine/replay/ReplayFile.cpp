@@ -24,7 +24,8 @@ Json EventJson(const InputEvent& e) {
   using T = InputEvent::Type;
   switch (e.type) {
     case T::Touch:
-      return {{"touch", Json{{"finger", e.id}, {"phase", kPhases[size_t(e.phase)]}, {"x", e.pos.x}, {"y", e.pos.y}}}};
+      return {{"touch",
+               Json{{"finger", e.id}, {"phase", kPhases[size_t(e.phase)]}, {"x", e.pos.x}, {"y", e.pos.y}}}};
     case T::MouseButton:
       return {{"mouse", Json{{"button", e.id}, {"down", e.down}, {"x", e.pos.x}, {"y", e.pos.y}}}};
     case T::MouseMove:
@@ -193,7 +194,8 @@ ReplayEnd ReadEnd(const Json& j, LineReader& r) {
   if (!r.Members(j, "the end line", {"end", "digest"})) return end;
   end.frame = r.Integer(j["end"], "end", 0, kMaxFrame);
   end.digest = r.String(j["digest"], "digest");
-  if (!r.failed() && (end.digest.size() != 16 || end.digest.find_first_not_of("0123456789abcdef") != std::string::npos))
+  if (!r.failed() &&
+      (end.digest.size() != 16 || end.digest.find_first_not_of("0123456789abcdef") != std::string::npos))
     r.Fail("digest must be 16 lower-case hex digits");
   return end;
 }
@@ -216,7 +218,9 @@ std::string ReplayEventLine(const ReplayEvent& ev) {
   return body.dump();
 }
 
-std::string ReplayEndLine(const ReplayEnd& end) { return Json{{"end", end.frame}, {"digest", end.digest}}.dump(); }
+std::string ReplayEndLine(const ReplayEnd& end) {
+  return Json{{"end", end.frame}, {"digest", end.digest}}.dump();
+}
 
 Result<Replay> ParseReplay(std::string_view text, std::string_view fileName) {
   Replay replay;
@@ -244,14 +248,17 @@ Result<Replay> ParseReplay(std::string_view text, std::string_view fileName) {
       haveEnd = true;
     } else {
       ReplayEvent ev = ReadEvent(j, r);
-      if (!r.failed() && ev.frame < lastFrame) r.Fail("frame " + std::to_string(ev.frame) + " is before frame " + std::to_string(lastFrame));
+      if (!r.failed() && ev.frame < lastFrame)
+        r.Fail("frame " + std::to_string(ev.frame) + " is before frame " + std::to_string(lastFrame));
       lastFrame = ev.frame;
       replay.events.push_back(std::move(ev));
     }
     if (r.failed()) return r.status();
   }
-  if (!haveHeader) return Status::Error(std::string(fileName) + ":1: the file is empty, a header line is missing");
-  if (!haveEnd) return Status::Error(std::string(fileName) + ":" + std::to_string(lineNo) + ": the end line is missing");
+  if (!haveHeader)
+    return Status::Error(std::string(fileName) + ":1: the file is empty, a header line is missing");
+  if (!haveEnd)
+    return Status::Error(std::string(fileName) + ":" + std::to_string(lineNo) + ": the end line is missing");
   return replay;
 }
 

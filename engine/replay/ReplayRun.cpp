@@ -9,8 +9,9 @@ namespace engine {
 
 Result<ReplayOutcome> RunReplay(Engine& engine, const Replay& replay) {
   if (!replay.events.empty() && replay.events.front().frame <= Time::frameCount())
-    return Status::Error("replay: the first event is at frame " + std::to_string(replay.events.front().frame) +
-                         " but the run is already at frame " + std::to_string(Time::frameCount()));
+    return Status::Error("replay: the first event is at frame " +
+                         std::to_string(replay.events.front().frame) + " but the run is already at frame " +
+                         std::to_string(Time::frameCount()));
   size_t next = 0;
   while (Time::frameCount() < replay.end.frame && !engine.quitRequested()) {
     const int64_t frame = Time::frameCount() + 1;

@@ -37,4 +37,4 @@ run 1 "huge.jsonl:2: number overflow" play --headless --replay "$dir/huge.jsonl"
 mkfifo "$dir/fifo"
 run 1 'is not a regular file' play --headless --replay "$dir/fifo"
 run 1 'cannot open' play --headless --replay "$dir/missing.jsonl"
-run 2 'excludes --scene' play --headless --replay "$playthrough" --scene Welcome
+run 2 '--scene excludes --replay' play --headless --replay "$playthrough" --scene Welcome

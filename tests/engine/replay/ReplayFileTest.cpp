@@ -47,7 +47,8 @@ TEST(ReplayFileTest, WrittenLinesReadBackAsTheSameReplay) {
 }
 
 TEST(ReplayFileTest, EventsTheFormatDoesNotKeepWriteNoLine) {
-  EXPECT_EQ(engine::ReplayEventLine({1, InputEvent{Type::Key, TouchPhase::Began, true, int(KeyCode::A), {}}}), "");
+  EXPECT_EQ(engine::ReplayEventLine({1, InputEvent{Type::Key, TouchPhase::Began, true, int(KeyCode::A), {}}}),
+            "");
   EXPECT_EQ(engine::ReplayEventLine({1, AppEvent{AppEvent::Quit, true}}), "");
 }
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"header not an object", "[1]\n" + kEnd, "bad.jsonl:1: the header must be an object"},
         BadFile{"other version", R"({"replay":2,"screen":[640,1136],"language":"en","seed":7,"scene":"A"})",
                 "bad.jsonl:1: replay (the format version) must be a whole number from 1 to 1"},
-        BadFile{"screen too large", R"({"replay":1,"screen":[640,20000],"language":"en","seed":7,"scene":"A"})",
+        BadFile{"screen too large",
+                R"({"replay":1,"screen":[640,20000],"language":"en","seed":7,"scene":"A"})",
                 "bad.jsonl:1: screen height must be a whole number from 1 to 16384"},
         BadFile{"negative seed", R"({"replay":1,"screen":[640,1136],"language":"en","seed":-1,"scene":"A"})",
                 "bad.jsonl:1: seed must be a whole number from 0 to 4294967295"},
@@ -108,18 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.jsonl:3: frame 2 is before frame 3"},
         BadFile{"two kinds on a line", kHeader + "\n" + R"({"frame":2,"pause":true,"focus":true})",
                 "bad.jsonl:2: an event line is"},
-        BadFile{"unknown event", kHeader + "\n" + R"({"frame":2,"shake":true})", "bad.jsonl:2: unknown event \"shake\""},
+        BadFile{"unknown event", kHeader + "\n" + R"({"frame":2,"shake":true})",
+                "bad.jsonl:2: unknown event \"shake\""},
         BadFile{"mouse button out of range",
                 kHeader + "\n" + R"({"frame":2,"mouse":{"button":3,"down":true,"x":1,"y":2}})",
                 "bad.jsonl:2: mouse.button must be a whole number from 0 to 2"},
         BadFile{"key the game does not read", kHeader + "\n" + R"({"frame":2,"key":{"key":"a","down":true}})",
                 "bad.jsonl:2: key.key \"a\" is not a key the game reads"},
-        BadFile{"pause not a bool", kHeader + "\n" + R"({"frame":2,"pause":1})", "bad.jsonl:2: pause must be true or false"},
+        BadFile{"pause not a bool", kHeader + "\n" + R"({"frame":2,"pause":1})",
+                "bad.jsonl:2: pause must be true or false"},
         BadFile{"short digest", kHeader + "\n" + R"({"end":3,"digest":"abc"})",
                 "bad.jsonl:2: digest must be 16 lower-case hex digits"},
-        BadFile{"end before the last event", kHeader + "\n" + kTouch + "\n" + R"({"end":2,"digest":"0123456789abcdef"})",
+        BadFile{"end before the last event",
+                kHeader + "\n" + kTouch + "\n" + R"({"end":2,"digest":"0123456789abcdef"})",
                 "bad.jsonl:3: the end frame is before the last event"},
-        BadFile{"line after the end", kHeader + "\n" + kEnd + "\n" + kTouch, "bad.jsonl:3: nothing may follow the end line"}),
+        BadFile{"line after the end", kHeader + "\n" + kEnd + "\n" + kTouch,
+                "bad.jsonl:3: nothing may follow the end line"}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
       std::string name = info.param.what;
       for (char& c : name)
