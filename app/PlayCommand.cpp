@@ -57,6 +57,8 @@ int RunPlay(const RunArgs& given) {
     auto opened = engine::SessionRecorder::Open(run.record, header, engine->backend());
     if (!opened.ok()) return Fail(opened.message());
     recorder = std::move(opened.value());
+    // The replay runs fixed frames; so does the recording, in a window too.
+    engine->SetFixedFrames(true);
   }
   if (engine::Status s = engine->Start(scene); !s.ok()) return Fail(s.message());
 
