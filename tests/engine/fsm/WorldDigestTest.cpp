@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"variable", [](engine::Fsm& lock) { lock.FindVariable("digit")->SetInt(4); }},
         Change{"child_inactive", [](engine::Fsm& lock) { lock.gameObject()->GetChild(0)->SetActive(false); }},
         Change{"object_inactive", [](engine::Fsm& lock) { lock.gameObject()->SetActive(false); }},
-        Change{"global", [](engine::Fsm&) { engine::FsmGlobals::Get().Find("LWGlobalCurStage")->SetInt(99); }}),
+        Change{"global",
+               [](engine::Fsm&) { engine::FsmGlobals::Get().Find("LWGlobalCurStage")->SetInt(99); }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.what); });
 
 }  // namespace
