@@ -9,7 +9,8 @@
 //   {"frame":20,"key":{"key":"back","down":true}}
 //   {"frame":30,"pause":true}   {"frame":31,"focus":false}
 //   {"end":240,"digest":"0123456789abcdef"}
-// Frames count from 1 and never go back; positions are screen pixels.
+// Members may come in any order (they are written sorted). Frames count from
+// 1 and never go back; positions are screen pixels.
 
 #include <cstdint>
 #include <string>
