@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/content/DataAssets.h"
 #include "engine/fsm/FsmGlobals.h"
@@ -153,6 +154,49 @@ TEST_F(ReplayPlayTest, AReplayIsRefusedOnceTheRunIsPastItsFirstEvent) {
   engine::Result<engine::ReplayOutcome> out = engine::RunReplay(*eng, replay);
   ASSERT_FALSE(out.ok());
   EXPECT_TRUE(out.message().starts_with("replay: the first event is at frame")) << out.message();
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Played back with a recorder on, a session records to the same lines: each
+// event lands in the frame it was recorded in.
+TEST_F(ReplayPlayTest, AReplayRecordedAgainGivesTheSameFile) {
+  StartRoom(99);
+  {
+    const engine::ReplayHeader header{kWidth, kHeight, "en", 99, "FsmRoom"};
+    auto recorder = engine::SessionRecorder::Open(file, header, eng->backend());
+    ASSERT_TRUE(recorder.ok()) << recorder.message();
+    testsupport::RunFrames(*eng, 2);
+    eng->backend().PostAppEvent({engine::AppEvent::Focus, false});
+    eng->backend().PostAppEvent({engine::AppEvent::Pause, true});
+    testsupport::RunFrames(*eng, 3);
+    eng->backend().PostAppEvent({engine::AppEvent::Pause, false});
+    eng->backend().PostAppEvent({engine::AppEvent::Focus, true});
+    const engine::Status tapped = testsupport::fsmroom::TapWorld(
+        *eng, *Tamber::TBDirector::SP()->MainCamera(), testsupport::fsmroom::kSwitch);
+    ASSERT_TRUE(tapped.ok()) << tapped.message();
+    ASSERT_TRUE((*recorder)->Finish().ok());
+  }
+  const std::vector<std::string> first = Lines(file);
+  ASSERT_EQ(first.size(), 1u + 4 + 2 + 1) << "header, notifications, touch down and up, end";
+  EXPECT_EQ(first[1], R"({"focus":false,"frame":3})");
+  EXPECT_EQ(first[2], R"({"frame":3,"pause":true})");
+
+  const engine::Replay replay = Load();
+  Restart(replay.header.seed);
+  const std::string again = file + ".again";
+  auto recorder = engine::SessionRecorder::Open(again, replay.header, eng->backend());
+  ASSERT_TRUE(recorder.ok()) << recorder.message();
+  engine::Result<engine::ReplayOutcome> out = engine::RunReplay(*eng, replay);
+  ASSERT_TRUE(out.ok()) << out.message();
+  EXPECT_TRUE(out->matches);
+  ASSERT_TRUE((*recorder)->Finish().ok());
+  EXPECT_EQ(Lines(again), first);
 }
 
 }  // namespace
