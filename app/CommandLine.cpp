@@ -119,6 +119,16 @@ CLI::App* AddPlay(CLI::App& app, RunArgs& run) {
     run.scene = v;
     return std::string();
   })->type_name("NAME");
+  AddValue(*play, "--record", "write the session's input and end state to a replay file",
+           [&run](const std::string& v) { return NonEmpty("--record", v, run.record); })
+      ->type_name("FILE");
+  AddValue(*play, "--replay", "play a replay file back frame by frame; exit 1 when the end state differs",
+           [&run](const std::string& v) { return NonEmpty("--replay", v, run.replay); })
+      ->type_name("FILE")
+      ->excludes("--scene")
+      ->excludes("--frames")
+      ->excludes("--screen")
+      ->excludes("--lang");
   play->add_flag("--draw", run.draw, "headless: draw every frame although nobody looks")
       ->disable_flag_override();
   play->add_flag("--stats", run.stats, "print time and CPU time per frame at exit")->disable_flag_override();

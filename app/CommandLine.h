@@ -18,6 +18,8 @@ struct RunArgs {
   std::string scene;      // play: first scene, empty for the game's own; shot: the scene
   std::string out;        // screenshot file
   std::string resources;  // content folder given by option or environment
+  std::string record;     // play: replay file to write the session's input to
+  std::string replay;     // play: replay file to play back and check
   bool draw = false;      // play: draw headless frames although no picture is read
   bool stats = false;     // play: print frame and CPU time per frame at exit
 };

@@ -81,7 +81,7 @@ Status Engine::Start(const std::string& firstScene) {
 }
 
 float Engine::NextDelta() {
-  if (m_backend->headless()) return m_fixedDelta;
+  if (m_backend->headless() || m_fixedFrames) return m_fixedDelta;
   const double now = RealSeconds();
   const double delta = m_lastRealTime < 0 ? m_fixedDelta : now - m_lastRealTime;
   m_lastRealTime = now;

@@ -58,6 +58,8 @@ class Engine {
   // recording); frames in a window are always drawn.
   void SetHeadlessDrawing(bool draw) { m_headlessDrawing = draw; }
   bool drawsFrames() const;
+  // Fixed-delta frames in a window too, so a run can repeat one exactly.
+  void SetFixedFrames(bool fixed) { m_fixedFrames = fixed; }
   // Frames in which the render device rasterised anything.
   long long drawnFrames() const { return m_drawnFrames; }
 
@@ -74,6 +76,7 @@ class Engine {
   float m_fixedDelta;
   double m_lastRealTime = -1;
   bool m_headlessDrawing = false;
+  bool m_fixedFrames = false;
   long long m_drawnFrames = 0;
 };
 

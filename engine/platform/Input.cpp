@@ -15,13 +15,8 @@ constexpr float kMultiTapSeconds = 0.5f;
 constexpr float kMultiTapPixels = 40.0f;
 constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
 
-struct Event {
-  enum Type : uint8_t { TouchEv, MouseButtonEv, MouseMoveEv, ScrollEv, KeyEv } type;
-  TouchPhase phase = TouchPhase::Began;
-  bool down = false;
-  int id = 0;  // finger, button or key
-  Vec2 pos;
-};
+using Event = InputEvent;
+using Type = InputEvent::Type;
 
 // Book-keeping kept beside each Touch so that touches() stays a plain span.
 struct TouchExtra {
@@ -46,6 +41,7 @@ struct InputState {
   bool multiTouch = true;
   bool mousePresent = true;
   bool mouseAsTouch = true;
+  Input::EventObserver observer;
 
   double clock = 0;
   double lastTapTime = -1e9;
@@ -147,9 +143,9 @@ bool ApplyTouch(int fingerId, TouchPhase phase, Vec2 pos) {
 bool ApplyEvent(const Event& ev) {
   InputState& s = S();
   switch (ev.type) {
-    case Event::TouchEv:
+    case Type::Touch:
       return ApplyTouch(ev.id, ev.phase, ev.pos);
-    case Event::MouseButtonEv: {
+    case Type::MouseButton: {
       if (s.mouseLocked) return false;
       const int b = ev.id;
       s.mouse = ev.pos;
@@ -166,15 +162,15 @@ bool ApplyEvent(const Event& ev) {
       if (asTouch) ApplyTouch(Input::kMouseFingerId, ev.down ? TouchPhase::Began : TouchPhase::Ended, ev.pos);
       return true;
     }
-    case Event::MouseMoveEv:
+    case Type::MouseMove:
       if (s.mouseLocked) return false;
       s.mouse = ev.pos;
       if (s.held[0] && s.mouseAsTouch) ApplyTouch(Input::kMouseFingerId, TouchPhase::Moved, ev.pos);
       return true;
-    case Event::ScrollEv:
+    case Type::Scroll:
       s.scroll += ev.pos;
       return true;
-    case Event::KeyEv: {
+    case Type::Key: {
       const size_t k = size_t(ev.id);
       if (s.lockedKeys[k]) return false;
       if (s.keyHeld[k] == ev.down) return true;
@@ -219,24 +215,32 @@ bool Input::mouseAsTouch() { return S().mouseAsTouch; }
 void Input::SetMouseAsTouch(bool enabled) { S().mouseAsTouch = enabled; }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vec2 screenPos) {
-  Push({Event::TouchEv, phase, false, fingerId, screenPos});
+  Push({Type::Touch, phase, false, fingerId, screenPos});
 }
 
 void Input::InjectMouseButton(int button, bool down, Vec2 screenPos) {
   if (button < 0 || button >= kMouseButtons) return;
-  Push({Event::MouseButtonEv, TouchPhase::Began, down, button, screenPos});
+  Push({Type::MouseButton, TouchPhase::Began, down, button, screenPos});
 }
 
 void Input::InjectMouseMove(Vec2 screenPos) {
-  Push({Event::MouseMoveEv, TouchPhase::Began, false, 0, screenPos});
+  Push({Type::MouseMove, TouchPhase::Began, false, 0, screenPos});
 }
 
-void Input::InjectMouseScroll(Vec2 delta) { Push({Event::ScrollEv, TouchPhase::Began, false, 0, delta}); }
+void Input::InjectMouseScroll(Vec2 delta) { Push({Type::Scroll, TouchPhase::Began, false, 0, delta}); }
 
 void Input::InjectKey(KeyCode key, bool down) {
   if (key == KeyCode::None || key >= KeyCode::Count) return;
-  Push({Event::KeyEv, TouchPhase::Began, down, int(key), {}});
+  Push({Type::Key, TouchPhase::Began, down, int(key), {}});
 }
+
+void Input::Inject(const InputEvent& event) {
+  if (event.type == Type::MouseButton && (event.id < 0 || event.id >= kMouseButtons)) return;
+  if (event.type == Type::Key && (event.id <= int(KeyCode::None) || event.id >= int(KeyCode::Count))) return;
+  Push(event);
+}
+
+void Input::SetObserver(EventObserver observer) { S().observer = std::move(observer); }
 
 void Input::BeginFrame(float deltaTime) {
   InputState& s = S();
@@ -272,7 +276,10 @@ void Input::BeginFrame(float deltaTime) {
   // carried over, still in order, ahead of events injected later.
   s.carry.clear();
   for (const Event& ev : s.pending) {
-    if (!ApplyEvent(ev)) s.carry.push_back(ev);
+    if (!ApplyEvent(ev))
+      s.carry.push_back(ev);
+    else if (s.observer)
+      s.observer(ev);
   }
   s.pending.clear();
   std::swap(s.pending, s.carry);

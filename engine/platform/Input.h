@@ -16,6 +16,7 @@
 // bottom left, y up.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "engine/math/Vec.h"
@@ -100,6 +101,17 @@ enum class KeyCode : uint8_t {
   Count
 };
 
+// One injected event, as it is applied at BeginFrame.
+struct InputEvent {
+  enum class Type : uint8_t { Touch, MouseButton, MouseMove, Scroll, Key };
+  Type type = Type::Touch;
+  TouchPhase phase = TouchPhase::Began;
+  bool down = false;
+  int id = 0;  // finger, button or key
+  Vec2 pos;    // screen position; the delta for Scroll
+  bool operator==(const InputEvent&) const = default;
+};
+
 class Input {
  public:
   static constexpr int kMouseButtons = 3;  // 0 left, 1 right, 2 middle
@@ -138,6 +150,13 @@ class Input {
   static void InjectMouseMove(Vec2 screenPos);
   static void InjectMouseScroll(Vec2 delta);
   static void InjectKey(KeyCode key, bool down);
+  // Injects an event as a recorder saw it.
+  static void Inject(const InputEvent& event);
+
+  // Called with every event BeginFrame applies, in order (recording); events
+  // carried over to a later frame are reported in the frame that applies them.
+  using EventObserver = std::function<void(const InputEvent&)>;
+  static void SetObserver(EventObserver observer);
 
   // Starts a frame: ages the previous frame's state and applies the events
   // injected since. `deltaTime` is the unscaled frame time in seconds.

@@ -41,6 +41,8 @@ std::span<const AppEvent> PlatformBackend::Poll() {
     quitDelivered_ = true;
     delivered_.push_back({AppEvent::Quit, true});
   }
+  if (observer_)
+    for (const AppEvent& e : delivered_) observer_(e);
   return delivered_;
 }
 

@@ -10,6 +10,7 @@
 //   ... updates, render into backend.device(), backend.device().Present();
 //   stop when Application::IsQuitRequested().
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,8 @@ class PlatformBackend {
   std::span<const AppEvent> Poll();
   // Queues a notification as if the platform had sent it.
   void PostAppEvent(AppEvent event);
+  // Called with every notification Poll delivers (recording).
+  void SetObserver(std::function<void(const AppEvent&)> observer) { observer_ = std::move(observer); }
 
   virtual RenderDevice& device() = 0;
   virtual bool headless() const = 0;
@@ -53,6 +56,7 @@ class PlatformBackend {
  private:
   std::vector<AppEvent> queued_;
   std::vector<AppEvent> delivered_;
+  std::function<void(const AppEvent&)> observer_;
   bool quitDelivered_ = false;
 };
 

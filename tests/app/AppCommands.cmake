@@ -24,3 +24,8 @@ set_tests_properties(app.InstalledBinaryRunsFromAnyFolder PROPERTIES
 # The content check over the shipped content, the test level and a broken folder.
 add_test(NAME app.Lint COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/LintTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.Lint PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# Record and replay through the binary, with the FsmRoom play-through of tests/play.
+add_test(NAME app.RecordAndReplay COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ReplayTest.sh $<TARGET_FILE:lockwise>
+  ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl)
+set_tests_properties(app.RecordAndReplay PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

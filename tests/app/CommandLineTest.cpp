@@ -87,6 +87,9 @@ TEST(CommandLine, FillsEachCommandsOwnOptions) {
   Invocation drawn = Parsed({"--headless", "--draw", "--stats"});
   EXPECT_TRUE(drawn.run.draw);
   EXPECT_TRUE(drawn.run.stats);
+  Invocation recorded = Parsed({"--headless", "--record", "out.jsonl", "--replay=in.jsonl"});
+  EXPECT_EQ(recorded.run.record, "out.jsonl");
+  EXPECT_EQ(recorded.run.replay, "in.jsonl");
 
   // Platform options mix freely with the command's own, before and after the scene.
   Invocation shot = Parsed(
@@ -148,6 +151,11 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
       {{"--frames", "99999999999999999999"}, "--frames needs a positive whole number"},
       {{"play", "--scene", ""}, "lockwise play: --scene needs a scene name, got \"\""},
       {{"play", "extra"}, "lockwise play: The following argument was not expected: extra"},
+      {{"--record", ""}, "lockwise play: --record needs a non-empty value"},
+      {{"--replay", "--headless"}, "--replay needs a value, not the option --headless"},
+      {{"--replay", "r.jsonl", "--frames", "3"}, "lockwise play: --frames excludes --replay"},
+      {{"--screen", "64x64", "--replay", "r.jsonl"}, "lockwise play: --screen excludes --replay"},
+      {{"--replay", "r.jsonl", "--lang", "ja"}, "lockwise play: --lang excludes --replay"},
       {{"nonsense"}, "lockwise: The following argument was not expected: nonsense"},
       {{"shot", "", "--out", "a.png"}, "lockwise shot: the scene name is empty"},
       {{"shot", "--out", "a.png"}, "lockwise shot: scene is required"},

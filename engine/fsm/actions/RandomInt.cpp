@@ -2,17 +2,9 @@
 
 #include <random>
 
+#include "engine/math/Random.h"
+
 namespace engine {
-namespace {
-
-std::mt19937& Generator() {
-  static std::mt19937 gen(std::random_device{}());
-  return gen;
-}
-
-}  // namespace
-
-void RandomInt::Seed(uint32_t seed) { Generator().seed(seed); }
 
 void RandomInt::Reset() {
   min = 0;
@@ -25,7 +17,7 @@ void RandomInt::OnEnter() {
   const int lo = min.Value();
   int hi = inclusiveMax.Value() ? max.Value() : max.Value() - 1;
   if (hi < lo) hi = lo;
-  storeResult.SetValue(std::uniform_int_distribution<int>(lo, hi)(Generator()));
+  storeResult.SetValue(std::uniform_int_distribution<int>(lo, hi)(Random::Generator()));
   Finish();
 }
 

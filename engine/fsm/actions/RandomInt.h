@@ -1,7 +1,6 @@
 #pragma once
 // Stores a random integer from min to max (max included with inclusiveMax)
-// in storeResult. The generator is shared by all machines; Seed makes runs
-// repeatable.
+// in storeResult, drawn from the engine's Random.
 
 #include <cstdint>
 
@@ -15,8 +14,6 @@ class RandomInt : public FsmStateAction {
   FsmInt max = 100;
   FsmBool inclusiveMax = false;
   FsmInt storeResult = FsmInt::None();
-
-  static void Seed(uint32_t seed);
 
   void Reset() override;
   void OnEnter() override;

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fsm/actions/RandomInt.h"
+#include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -244,7 +245,7 @@ TEST_F(FsmStockActionsTest, SetFsmVariableReportsAMissingVariableOnce) {
 }
 
 TEST_F(FsmStockActionsTest, RandomIntStaysInItsRange) {
-  engine::RandomInt::Seed(7);
+  engine::Random::Seed(7);
   ASSERT_TRUE(LoadMachine(R"({ "type": "Fsm", "events": ["AGAIN"],
     "variables": [ { "name": "r", "type": "int" }, { "name": "q", "type": "int" } ],
     "states": [ { "name": "S", "actions": [

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -269,6 +271,44 @@ TEST_F(InputKeys, APressBetweenFramesIsSeenAsDownThenUp) {
   Input::BeginFrame(kDt);
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
   EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+}
+
+// What the observer reports, frame by frame, injected again into a fresh
+// input gives the same frames: held-back events are reported when applied.
+TEST_F(InputTouch, ObservedEventsAreThoseEachFrameAppliedAndReplayTheSameFrames) {
+  std::vector<std::vector<InputEvent>> seen;
+  Input::SetObserver([&seen](const InputEvent& e) { seen.back().push_back(e); });
+  Input::InjectTouch(0, TouchPhase::Began, {5, 5});
+  Input::InjectTouch(0, TouchPhase::Moved, {6, 5});
+  Input::InjectTouch(0, TouchPhase::Ended, {6, 5});
+  Input::InjectKey(KeyCode::Escape, true);
+  Input::InjectKey(KeyCode::Escape, false);
+  std::vector<std::vector<Touch>> frames;
+  for (int f = 0; f < 3; ++f) {
+    seen.emplace_back();
+    Input::BeginFrame(kDt);
+    frames.emplace_back(Input::touches().begin(), Input::touches().end());
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  ASSERT_EQ(seen[0].size(), 2u);  // the touch down and the key down
+  EXPECT_EQ(seen[0][0].phase, TouchPhase::Began);
+  EXPECT_EQ(seen[0][1].type, InputEvent::Type::Key);
+  ASSERT_EQ(seen[1].size(), 3u);  // held back one frame
+  EXPECT_EQ(seen[1][0].phase, TouchPhase::Moved);
+  EXPECT_EQ(seen[1][1].phase, TouchPhase::Ended);
+  EXPECT_FALSE(seen[1][2].down);
+  EXPECT_TRUE(seen[2].empty());
+
+  Input::Reset();
+  for (size_t f = 0; f < seen.size(); ++f) {
+    for (const InputEvent& e : seen[f]) Input::Inject(e);
+    Input::BeginFrame(kDt);
+    ASSERT_EQ(Input::touchCount(), int(frames[f].size())) << "frame " << f;
+    for (size_t t = 0; t < frames[f].size(); ++t) {
+      EXPECT_EQ(Input::GetTouch(int(t)).phase, frames[f][t].phase) << "frame " << f;
+      EXPECT_EQ(Input::GetTouch(int(t)).position, frames[f][t].position) << "frame " << f;
+    }
+  }
 }
 
 }  // namespace
