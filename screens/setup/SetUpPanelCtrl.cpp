@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/RectTransform.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Slider.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/schedule/TBExecuteMgr.h"
@@ -13,14 +12,13 @@
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/KRInstance.h"
+#include "screens/common/InLevelPanel.h"
 #include "screens/common/PanelButtons.h"
 #include "widgets/buttons/TBButtonToggle.h"
 
 namespace lockwise {
 
 namespace {
-
-constexpr float kPopSeconds = 0.3f;
 
 void SetSoundOffLook(const engine::Ref<Tamber::TBButtonToggle>& toggle, bool off) {
   if (Tamber::TBButtonToggle* t = toggle.Get()) t->SetIsDisable(off);
@@ -43,11 +41,7 @@ void SetUpPanelCtrl::showed() {
   // Showing the stored value changes nothing stored.
   if (engine::Slider* slider = m_view->SoundSlider.Get())
     slider->SetValueWithoutNotify(static_cast<float>(progress->SoundVolume()) / 100.0f);
-  if (engine::RectTransform* box = m_view->Box.Get()) {
-    engine::Tweens::Kill(*box);
-    box->SetLocalScale({0, 0, 0});
-    engine::Tweens::Scale(*box, {1, 1, 1}, kPopSeconds).SetEase(engine::Ease::OutBack);
-  }
+  PopOpen(m_view->Box);
 }
 
 void SetUpPanelCtrl::hided() { saveIfDirty(); }

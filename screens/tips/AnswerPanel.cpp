@@ -1,6 +1,6 @@
 #include "screens/tips/AnswerPanel.h"
 
-#include "screens/tips/InLevelPanel.h"
+#include "screens/common/InLevelPanel.h"
 
 namespace lockwise {
 

@@ -11,8 +11,8 @@
 #include "lockwise/fsm/LWHelpUtils.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
+#include "screens/common/InLevelPanel.h"
 #include "screens/common/PanelButtons.h"
-#include "screens/tips/InLevelPanel.h"
 #include "widgets/buttons/TBButtonScale.h"
 
 namespace lockwise {

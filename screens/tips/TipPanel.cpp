@@ -2,7 +2,7 @@
 
 #include "framework/events/TBEventManager.h"
 #include "lockwise/fsm/LWEvent.h"
-#include "screens/tips/InLevelPanel.h"
+#include "screens/common/InLevelPanel.h"
 
 namespace lockwise {
 

@@ -11,9 +11,9 @@
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/TipVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
+#include "screens/common/InLevelPanel.h"
 #include "screens/common/PanelButtons.h"
 #include "screens/common/PanelEvents.h"
-#include "screens/tips/InLevelPanel.h"
 #include "widgets/buttons/TBButtonScale.h"
 #include "widgets/buttons/TBImageGray.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the two hint panels share: showing inside the running level (the
+// What the in-level panels share: showing inside the running level (the
 // first time, while its root has no parent, the view announces itself with
 // "LWUI_GameUI_AddChild" so that the HUD or the lose panel takes it in), the
 // frame that pops open from nothing with a slight overshoot, and showing or

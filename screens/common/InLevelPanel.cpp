@@ -1,4 +1,4 @@
-#include "screens/tips/InLevelPanel.h"
+#include "screens/common/InLevelPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
