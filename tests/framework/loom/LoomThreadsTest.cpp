@@ -201,6 +201,10 @@ TEST(LoomWorkersTest, EightProducersNeverExceedTheCap) {
   for (auto& t : producers) t.join();
   while (finished.load() < kProducers * kEach) std::this_thread::sleep_for(1ms);
   EXPECT_LE(peak.load(), LoomWorkers::maxThreads);
+  // A worker leaves the count just after its last action returned.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (pool.numThreads() > 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(1ms);
   EXPECT_EQ(pool.numThreads(), 0);
 }
 
