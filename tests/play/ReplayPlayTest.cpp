@@ -22,6 +22,7 @@
 #include "engine/replay/ReplayRun.h"
 #include "engine/replay/SessionRecorder.h"
 #include "framework/director/TBDirector.h"
+#include "framework/save/SaveTestFolder.h"
 #include "lockwise/launch/Launch.h"
 #include "play/FsmRoomScript.h"
 #include "screens/GameTypes.h"
@@ -43,7 +44,7 @@ class ReplayPlayTest : public testsupport::EngineTest {
     ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
     ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
     engine::FsmGlobals::Get().ResetValues();
-    file = (std::filesystem::path(::testing::TempDir()) / "fsmroom.replay.jsonl").string();
+    file = (folder / "fsmroom.replay.jsonl").string();
   }
   void TearDown() override {
     StopRoom();
@@ -98,6 +99,8 @@ class ReplayPlayTest : public testsupport::EngineTest {
     return out.ok() ? *out : engine::ReplayOutcome{};
   }
 
+  // Tests run in parallel processes: each has a folder of its own.
+  savetest::SaveTestFolder folder;
   std::unique_ptr<engine::Engine> eng;
   std::string file;
   std::string recordedDigest;
