@@ -11,6 +11,7 @@
 #include "lockwise/records/RecordTypes.h"
 #include "lockwise/sound/LWSoundTypes.h"
 #include "lockwise/stage/LWStageTypes.h"
+#include "lockwise/text/UiText.h"
 #include "services/ServiceTypes.h"
 
 namespace lockwise {
@@ -28,6 +29,7 @@ void RegisterLockwiseTypes() {
   RegisterSoundTypes();
   RegisterDragTypes();
   RegisterBagTypes();
+  RegisterTextTypes();
   RegisterServiceTypes();
 }
 

@@ -25,6 +25,7 @@
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/TipVoCfgMgr.h"
+#include "lockwise/records/UiTextVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/shared/LaunchPanels.h"
 #include "services/analytics/LWAnalysis.h"
@@ -120,6 +121,7 @@ void Launch::_initCfg() {
   InitTable<LevelVoCfgMgr>("Configs/LevelCfg");
   InitTable<TipVoCfgMgr>("Configs/TipCfg");
   InitTable<AnswerVoCfgMgr>("Configs/AnswerCfg");
+  InitTable<UiTextVoCfgMgr>("Configs/UiTextCfg");
 }
 
 void RegisterLaunchTypes() { Tamber::TBLaunchRegistry::Register<Launch>("lockwise", "Launch"); }

@@ -18,6 +18,7 @@
 #include "lockwise/records/BagItemVoCfgMgr.h"
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/TipVoCfgMgr.h"
+#include "lockwise/records/UiTextVoCfgMgr.h"
 
 namespace lockwise::lint {
 namespace {
@@ -97,6 +98,7 @@ void LintContent::LoadTables(LintReport& report) {
   InitTable<LevelVoCfgMgr>("Configs/LevelCfg", report);
   InitTable<TipVoCfgMgr>("Configs/TipCfg", report);
   InitTable<AnswerVoCfgMgr>("Configs/AnswerCfg", report);
+  InitTable<UiTextVoCfgMgr>("Configs/UiTextCfg", report);
 }
 
 void LintContent::LoadPrefabs(LintReport& report) {

@@ -10,6 +10,7 @@
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/records/LevelVo.h"
 #include "lockwise/records/TipVo.h"
+#include "lockwise/records/UiTextVo.h"
 
 namespace lockwise {
 namespace {
@@ -61,6 +62,7 @@ void RegisterRecordTypes() {
       .Field("LevelID", &AnswerVo::LevelID)
       .Field("TipImg", &AnswerVo::TipImg)
       .Field("LangTxt", &AnswerVo::LangTxt);
+  RegisterRecord<UiTextVo>("UiTextVo").Field("Key", &UiTextVo::Key).Field("LangTxt", &UiTextVo::LangTxt);
   RegisterRecord<AchievementVo>("AchievementVo")
       .Field("ID", &AchievementVo::ID)
       .Field("Path", &AchievementVo::Path)
