@@ -62,7 +62,9 @@ std::string TakeScreen(const std::string& value, engine::PlatformSettings& into)
 }
 
 std::string TakeLanguage(const std::string& value, engine::PlatformSettings& into) {
+  // The game's tables say "jp" for Japanese; take their code too.
   std::string tag = engine::NormalizeLanguageTag(value);
+  if (tag == "jp") tag = "ja";
   if (tag.empty()) return "--lang: " + Quoted(value) + " is not a language tag (e.g. en, zh-CN, ja)";
   into.language = tag;
   return "";
@@ -97,7 +99,8 @@ void AddRunOptions(CLI::App& cmd, RunArgs& run, const std::string& framesHelp) {
   AddValue(cmd, "--data-dir", "folder of the save file (default " + p.dataDir + ")",
            [&p](const std::string& v) { return NonEmpty("--data-dir", v, p.dataDir); })
       ->type_name("PATH");
-  AddValue(cmd, "--lang", "device language, e.g. en, zh-cn, zh-hk, ja, ko (default " + p.language + ")",
+  AddValue(cmd, "--lang",
+           "device language, e.g. en, zh-cn, zh-hk, ja (or jp), ko (default " + p.language + ")",
            [&p](const std::string& v) { return TakeLanguage(v, p); })
       ->type_name("CODE");
   AddValue(cmd, "--package", "package identifier (default " + p.packageId + ")", [&p](const std::string& v) {

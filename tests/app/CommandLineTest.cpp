@@ -45,6 +45,7 @@ TEST(CommandLine, AcceptsEveryPlatformOptionInBothForms) {
       {{"--data-dir=rel/dir"}, "rel/dir", "", "com.tamber.lockwise", 640, 1136, false},
       {{"--lang", "zh_TW.UTF-8"}, "", "zh-tw", "com.tamber.lockwise", 640, 1136, false},
       {{"--lang=ja-JP"}, "", "ja", "com.tamber.lockwise", 640, 1136, false},
+      {{"--lang", "jp"}, "", "ja", "com.tamber.lockwise", 640, 1136, false},
       {{"--screen", "320x568"}, "", "", "com.tamber.lockwise", 320, 568, false},
       {{"--screen=1X2"}, "", "", "com.tamber.lockwise", 1, 2, false},
       {{"--package", "org.example.game_2"}, "", "", "org.example.game_2", 640, 1136, false},
