@@ -23,8 +23,9 @@ void AchievementScene::Start() {
   const engine::RectTransform* pageTemplate = m_PageTemplate.Get();
   const AchievementItem* itemTemplate = m_ItemTemplate.Get();
   if (!content || !pageTemplate || !itemTemplate || m_Num < 1) {
-    engine::log::Error("AchievementScene: m_PageView with a content, m_PageTemplate, m_ItemTemplate and m_Num > 0 "
-                       "must be set");
+    engine::log::Error(
+        "AchievementScene: m_PageView with a content, m_PageTemplate, m_ItemTemplate and m_Num > 0 "
+        "must be set");
     return;
   }
 

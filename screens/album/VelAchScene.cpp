@@ -124,7 +124,9 @@ LevelInfoBox* VelAchScene::levelBox(const std::string& levelID) const {
   return it == m_LevelBoxMap.end() ? nullptr : it->second.Get();
 }
 
-bool VelAchScene::DisplayStars(int achieveID) const { return LWUserDataManager::SP()->IsAchievement(achieveID); }
+bool VelAchScene::DisplayStars(int achieveID) const {
+  return LWUserDataManager::SP()->IsAchievement(achieveID);
+}
 
 void VelAchScene::SetCurPage(int value) {
   m_CurPage = value;
@@ -138,7 +140,8 @@ void VelAchScene::onUpdatePageBtn() {
   if (engine::GameObject* next = m_NextBtn.Get()) next->SetActive(m_CurPage != page);
   if (engine::GameObject* pre = m_PreBtn.Get()) pre->SetActive(m_CurPage != 1);
   // Page 1 at the top (1), the last page at the bottom (0).
-  const float value = page > 1 ? 1.0f - static_cast<float>(m_CurPage - 1) / static_cast<float>(page - 1) : 1.0f;
+  const float value =
+      page > 1 ? 1.0f - static_cast<float>(m_CurPage - 1) / static_cast<float>(page - 1) : 1.0f;
   if (engine::ScrollRect* scroll = m_ScrollRect.Get()) {
     if (engine::Scrollbar* bar = scroll->verticalScrollbar())
       bar->SetValue(value);
@@ -150,15 +153,15 @@ void VelAchScene::onUpdatePageBtn() {
 
 void VelAchScene::SetPageNumber(int number) {
   for (size_t k = 0; k < turnPage.size(); ++k)
-    if (engine::Image* dot = turnPage[k].Get()) dot->SetSprite(static_cast<int>(k) == number ? m_Light : m_Gray);
+    if (engine::Image* dot = turnPage[k].Get())
+      dot->SetSprite(static_cast<int>(k) == number ? m_Light : m_Gray);
 }
 
 void VelAchScene::ClickMinImg(std::shared_ptr<engine::Sprite> sprite) {
   engine::GameObject* view = maxImg.Get();
   if (!view) return;
   if (view->childCount() > 0)
-    if (auto* img = view->GetChild(0)->GetComponent<engine::Image>())
-      img->SetSprite(std::move(sprite));
+    if (auto* img = view->GetChild(0)->GetComponent<engine::Image>()) img->SetSprite(std::move(sprite));
   view->SetActive(true);
   engine::RoutineSet::Of(*this).Stop(kZoomRoutine);
   engine::RoutineSet::Of(*this).Start(_zoom(0, 1, false), kZoomRoutine);
