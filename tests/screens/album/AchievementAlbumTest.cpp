@@ -60,7 +60,7 @@ TEST_F(AchievementAlbumTest, EachLevelHasAHeaderAndARowOfItsAchievementsEarnedOn
   const struct {
     const char* level;
     std::vector<bool> earned;
-  } rows[] = {{"s1", {true, false}}, {"s2", {false}}, {"s3", {false}},
+  } rows[] = {{"s1", {true, false}}, {"s2", {false}},       {"s3", {false}},
               {"s4", {false}},       {"s5", {true, false}}, {"s6", {false}}};
   ASSERT_EQ(content->childCount(), 2 * std::size(rows));
   float above = 1e9f;
@@ -72,14 +72,17 @@ TEST_F(AchievementAlbumTest, EachLevelHasAHeaderAndARowOfItsAchievementsEarnedOn
     EXPECT_EQ(content->GetChild(2 * i + 1)->gameObject()->GetComponent<LevelInfoBox>(), Row(rows[i].level));
     LevelInfoBox* row = Row(rows[i].level);
     ASSERT_EQ(row->m_AchievementItems.size(), rows[i].earned.size());
-    for (size_t k = 0; k < rows[i].earned.size(); ++k) EXPECT_EQ(ShowsEarned(*Slot(rows[i].level, k)), rows[i].earned[k]) << k;
+    for (size_t k = 0; k < rows[i].earned.size(); ++k)
+      EXPECT_EQ(ShowsEarned(*Slot(rows[i].level, k)), rows[i].earned[k]) << k;
     // Laid out top down.
     const float y = ScreenCentre(header).y;
     EXPECT_LT(y, above);
     above = y;
   }
-  EXPECT_EQ(Slot("s1", 0)->m_Img->sprite(), engine::Resources::Load<engine::Sprite>("Achievement/ach_first_key"));
-  EXPECT_EQ(Slot("s5", 0)->m_Img->sprite(), engine::Resources::Load<engine::Sprite>("Achievement/ach_codebreaker"));
+  EXPECT_EQ(Slot("s1", 0)->m_Img->sprite(),
+            engine::Resources::Load<engine::Sprite>("Achievement/ach_first_key"));
+  EXPECT_EQ(Slot("s5", 0)->m_Img->sprite(),
+            engine::Resources::Load<engine::Sprite>("Achievement/ach_codebreaker"));
   EXPECT_EQ(Slot("s1", 1)->m_Img->sprite(), nullptr);
 }
 
