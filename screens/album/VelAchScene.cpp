@@ -1,5 +1,7 @@
 #include "screens/album/VelAchScene.h"
 
+#include <set>
+
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -60,10 +62,14 @@ void VelAchScene::InitLevelInfo() {
   }
 
   std::string previousLevel;
+  std::set<std::string, std::less<>> levelsSeen;
   LevelInfoBox* row = nullptr;
   AchievementItem* firstSlot = nullptr;
   for (const AchievementVo* vo : AchievementVoCfgMgr::SP()->AchievementVoLists) {
     if (vo->Level != previousLevel || !row) {
+      if (!levelsSeen.insert(vo->Level).second)
+        engine::log::Warn("VelAchScene: Configs/AchievementCfg: the achievements of level \"" + vo->Level +
+                          "\" do not stand together; the level gets a second row");
       engine::GameObject* header = Copy(*headerTemplate, content);
       engine::GameObject* rowObject = Copy(*rowTemplate, content);
       row = rowObject ? rowObject->GetComponent<LevelInfoBox>() : nullptr;

@@ -18,6 +18,9 @@
 #include "screens/album/KRAchievementLevels.h"
 #include "screens/album/LevelInfoBox.h"
 #include "screens/album/VelAchScene.h"
+#include "services/gameads/IADSAdapter.h"
+#include "services/gameads/LWADSManager.h"
+#include "support/LogLines.h"
 
 namespace albumtest {
 namespace {
@@ -177,14 +180,46 @@ TEST_F(AchievementAlbumTest, AnEarnedPictureOpensTheEnlargedViewWhichClosesAgain
   EXPECT_FALSE(Shown(Zoom()));
 }
 
-TEST_F(AchievementAlbumTest, TheBackButtonOfEitherAlbumReturnsToLevelSelection) {
+TEST_F(AchievementAlbumTest, EitherAlbumHidesTheBannerAndItsBackButtonReturnsToLevelSelection) {
+  struct BannerAdapter final : lockwise::IADSAdapter {
+    void ShowBanner(const std::string& id) override { shown.push_back(id); }
+    void ShowBanner(const std::string& id, engine::Vec2, const engine::Camera*) override {
+      shown.push_back(id);
+    }
+    void HideBanner(const std::string& id) override { hidden.push_back(id); }
+    void ForceUpdatePosition(const std::string&, int, int) override {}
+    void PreLoadInterstitial() override {}
+    void PreLoadRewardedVideo() override {}
+    int ShowInterstitial() override { return 0; }
+    int ShowRewardedVideo() override { return 0; }
+    bool AdsIsPermission(const std::string&) override { return false; }
+    bool AdsIsReady(const std::string&) override { return false; }
+    std::vector<std::string> shown, hidden;
+  };
+  auto ads = std::make_shared<BannerAdapter>();
+  lockwise::LWADSManager::Init(ads);
   for (const char* scene : {"AchievementScene", "AchievementPages"}) {
     SCOPED_TRACE(scene);
+    ads->hidden.clear();
     Open(scene);
+    EXPECT_EQ(ads->hidden, std::vector<std::string>{"banner"});
+    EXPECT_TRUE(ads->shown.empty());
     TapUI(Named("BackBtn"));
     Frames(1);
     EXPECT_EQ(ActiveScene(), "StageScene");
   }
+}
+
+// The rows follow the table, so a level whose achievements stand apart gets
+// two rows; the album says so.
+TEST_F(AchievementAlbumTest, ALevelWhoseAchievementsStandApartInTheTableGetsASecondRowAndAWarning) {
+  Restart({{1, "s1"}, {2, "s2"}, {3, "s1"}});
+  testsupport::LogLines log;
+  Open("AchievementScene");
+  EXPECT_EQ(album()->m_Content->childCount(), 6u);
+  EXPECT_TRUE(log.Has(engine::log::Level::Warn,
+                      "VelAchScene: Configs/AchievementCfg: the achievements of level \"s1\" do not stand "
+                      "together; the level gets a second row"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/GameTypes.h"
 #include "screens/album/AchievementItem.h"
 #include "screens/album/VelAchScene.h"
+#include "services/gameads/LWADSManager.h"
 #include "support/HeadlessEngine.h"
 
 namespace albumtest {
@@ -45,6 +46,7 @@ void AlbumTest::Start(const std::vector<TableRow>& table) {
 }
 
 void AlbumTest::Stop() {
+  lockwise::LWADSManager::Init(nullptr);
   Tamber::TBDirector::Shutdown();
   engine::Engine::ClearStartupHooks();
   eng.reset();
