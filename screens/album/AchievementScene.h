@@ -1,5 +1,5 @@
 #pragma once
-// The paged album: every achievement in table order on pages of m_Num
+// The paged album: every achievement by ascending ID on pages of m_Num
 // slots in a paged view (copies of m_PageTemplate filled with copies of
 // m_ItemTemplate, laid out in a grid of m_Columns), opening on page m_Page.
 

@@ -1,5 +1,5 @@
 #pragma once
-// A level's row in the album: its achievement slots in table order.
+// A level's row in the album: its achievement slots by ascending ID.
 
 #include <string>
 #include <vector>

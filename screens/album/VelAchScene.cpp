@@ -69,7 +69,7 @@ void VelAchScene::InitLevelInfo() {
     if (vo->Level != previousLevel || !row) {
       if (!levelsSeen.insert(vo->Level).second)
         engine::log::Warn("VelAchScene: Configs/AchievementCfg: the achievements of level \"" + vo->Level +
-                          "\" do not stand together; the level gets a second row");
+                          "\" are not consecutive by ID; the level gets a second row");
       engine::GameObject* header = Copy(*headerTemplate, content);
       engine::GameObject* rowObject = Copy(*rowTemplate, content);
       row = rowObject ? rowObject->GetComponent<LevelInfoBox>() : nullptr;
@@ -115,7 +115,8 @@ void VelAchScene::InitLevelInfo() {
 void VelAchScene::_layoutRows() {
   engine::RectTransform* content = m_Content.Get();
   if (!content) return;
-  for (const auto& [id, box] : m_LevelBoxMap) {
+  for (size_t i = 0; i < content->childCount(); ++i) {
+    const LevelInfoBox* box = content->GetChild(i)->gameObject()->GetComponent<LevelInfoBox>();
     if (!box) continue;
     std::vector<engine::RectTransform*> slots;
     for (const engine::Ref<AchievementItem>& item : box->m_AchievementItems)

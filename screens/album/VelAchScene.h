@@ -1,6 +1,6 @@
 #pragma once
 // The achievement album: a vertical scroll of rows, one per level that has
-// achievements (in table order), each headed by the level number. Earned
+// achievements (by ascending ID), each headed by the level number. Earned
 // pictures open an enlarged view. The page buttons and dots step the
 // scroll through `page` positions, page 1 at the top. The rows are copies
 // of levelIDObj (header) and levelAchiObj (row with one slot), stacked top

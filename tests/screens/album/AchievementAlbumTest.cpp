@@ -210,16 +210,26 @@ TEST_F(AchievementAlbumTest, EitherAlbumHidesTheBannerAndItsBackButtonReturnsToL
   }
 }
 
-// The rows follow the table, so a level whose achievements stand apart gets
-// two rows; the album says so.
-TEST_F(AchievementAlbumTest, ALevelWhoseAchievementsStandApartInTheTableGetsASecondRowAndAWarning) {
-  Restart({{1, "s1"}, {2, "s2"}, {3, "s1"}});
+// The rows follow the achievements by ID, so a level whose IDs are not
+// consecutive gets two rows; the album says so.
+TEST_F(AchievementAlbumTest, ALevelWhoseAchievementIdsAreNotConsecutiveGetsASecondRowAndAWarning) {
+  Restart({{1, "s1"}, {2, "s1"}, {3, "s2"}, {4, "s1"}});
   testsupport::LogLines log;
   Open("AchievementScene");
-  EXPECT_EQ(album()->m_Content->childCount(), 6u);
+  const engine::RectTransform* content = album()->m_Content.Get();
+  ASSERT_EQ(content->childCount(), 6u);
+  // Both rows of s1 are laid out, their slots side by side about the middle.
+  const engine::Transform* first = content->GetChild(1);
+  ASSERT_EQ(first->childCount(), 2u);
+  const float left = ScreenCentre(first->GetChild(0)->gameObject()).x;
+  const float right = ScreenCentre(first->GetChild(1)->gameObject()).x;
+  EXPECT_LT(left, right);
+  EXPECT_NEAR((left + right) / 2, 160.0f, 0.5f);
+  ASSERT_EQ(content->GetChild(5)->childCount(), 1u);
+  EXPECT_NEAR(ScreenCentre(content->GetChild(5)->GetChild(0)->gameObject()).x, 160.0f, 0.5f);
   EXPECT_TRUE(log.Has(engine::log::Level::Warn,
-                      "VelAchScene: Configs/AchievementCfg: the achievements of level \"s1\" do not stand "
-                      "together; the level gets a second row"));
+                      "VelAchScene: Configs/AchievementCfg: the achievements of level \"s1\" are not "
+                      "consecutive by ID; the level gets a second row"));
 }
 
 }  // namespace

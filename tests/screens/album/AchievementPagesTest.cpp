@@ -1,4 +1,4 @@
-// The paged album "AchievementPages": every achievement in table order on
+// The paged album "AchievementPages": every achievement by ascending ID on
 // pages of twelve slots, earned ones showing their picture.
 
 #include "engine/core/GameObject.h"
@@ -19,7 +19,7 @@ class AchievementPagesTest : public AlbumTest {
   }
 };
 
-TEST_F(AchievementPagesTest, TheAchievementsFillPagesOfTwelveInTableOrder) {
+TEST_F(AchievementPagesTest, TheAchievementsFillPagesOfTwelveByAscendingId) {
   const struct {
     int count;
     std::vector<size_t> perPage;
