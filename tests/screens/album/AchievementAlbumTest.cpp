@@ -148,13 +148,23 @@ TEST_F(AchievementAlbumTest, TheS6RowShowsItsStarFor117009AndLightsItFor117011) 
 }
 
 TEST_F(AchievementAlbumTest, AnEarnedPictureOpensTheEnlargedViewWhichClosesAgainOnItsCloseControl) {
-  Earn({3});
+  Earn({2, 3});
   Open("AchievementScene");
   ASSERT_FALSE(Shown(Zoom()));
 
   // A locked slot takes no taps.
-  TapUI(Slot("s1", 1)->gameObject());
+  TapUI(Slot("s1", 0)->gameObject());
   EXPECT_FALSE(Shown(Zoom()));
+
+  // A row's further slots (copies of its first) open their own picture.
+  TapUI(Slot("s1", 1)->m_Img->gameObject());
+  ASSERT_TRUE(Shown(Zoom()));
+  EXPECT_EQ(Zoom()->GetChild(0)->GetComponent<engine::Image>()->sprite(),
+            engine::Resources::Load<engine::Sprite>("Achievement/ach_reader"));
+  Frames(30);
+  TapUI(Zoom()->FindChild("CloseBtn"));
+  Frames(30);
+  ASSERT_FALSE(Shown(Zoom()));
 
   // The picture of s2 (achievement 3) pops up from nothing over 0.5 s.
   TapUI(Slot("s2", 0)->m_Img->gameObject());
