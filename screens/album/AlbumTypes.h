@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lockwise {
+
+// Registers the achievement album's components, the achievement card and
+// the action VelAchDelayDisplay.
+void RegisterAlbumTypes();
+
+}  // namespace lockwise
