@@ -1,6 +1,7 @@
 #include "screens/GameTypes.h"
 
 #include "lockwise/LockwiseTypes.h"
+#include "screens/guide/GuideTypes.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterResultTypes();
   RegisterSetUpTypes();
   RegisterTipsTypes();
+  RegisterGuideTypes();
 }
 
 }  // namespace lockwise
