@@ -6,7 +6,8 @@
 namespace lockwise {
 
 namespace {
-bool Inside(const engine::Ref<engine::RectTransform>& area, engine::Vec2 screen, const engine::Camera* camera) {
+bool Inside(const engine::Ref<engine::RectTransform>& area, engine::Vec2 screen,
+            const engine::Camera* camera) {
   const engine::RectTransform* rect = area.Get();
   return rect && engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera);
 }

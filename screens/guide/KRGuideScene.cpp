@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/fsm/Fsm.h"
 #include "framework/events/TBEventManager.h"
 #include "framework/ui/TBUIEvent.h"
 #include "lockwise/progress/LWUserDataManager.h"
@@ -25,6 +26,10 @@ void KRGuideScene::InitFSMState() {
   // by the canvas offset when the level guide starts.
   shared->guidespos = {{-1.8f, 3.2f}, {3.2f, -0.7f}, {0, -1.85f}, {0, -4.95f}, {0, -3.6f}};
   shared->subspos = {{1, 1}, {1, 1}, {0.8f, 0.35f}, {0.5f, 0.45f}, {0.92f, 0.35f}};
+}
+
+void KRGuideScene::ForEachStateSet(const Visit& visit) const {
+  for (size_t i = 0; i < FsmComponent.size() && i < State.size(); ++i) visit(FsmComponent[i].Get(), State[i]);
 }
 
 void KRGuideScene::Start() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "lockwise/fsm/LWFsmStateSetter.h"
 
 namespace engine {
 class Fsm;
@@ -17,12 +18,13 @@ class Fsm;
 
 namespace lockwise {
 
-class KRGuideScene : public engine::Component {
+class KRGuideScene : public engine::Component, public LWFsmStateSetter {
  public:
   std::vector<engine::Ref<engine::Fsm>> FsmComponent;
   std::vector<std::string> State;
 
   void InitFSMState();
+  void ForEachStateSet(const Visit& visit) const override;
 
  protected:
   void Awake() override { InitFSMState(); }

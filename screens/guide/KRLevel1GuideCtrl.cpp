@@ -69,7 +69,8 @@ float KRLevel1GuideCtrl::adjCanvas() {
 void KRLevel1GuideCtrl::Update() {
   if (!m_dropPending && engine::Input::touchCount() > 0 &&
       engine::Input::GetTouch(0).phase == engine::TouchPhase::Began)
-    if (const std::optional<engine::Vec2> p = onClickPoint(); p && PosContain(listPos, *p, subPos)) InitGuide();
+    if (const std::optional<engine::Vec2> p = onClickPoint(); p && PosContain(listPos, *p, subPos))
+      InitGuide();
   if (lv3OnMove) engine::RoutineSet::Of(*this).Start(OnLv3Move(), "OnLv3Move");
 }
 
@@ -165,7 +166,8 @@ void KRLevel1GuideCtrl::OnPointerUp(engine::PointerEventData&) { _onPointerDown 
 
 void KRLevel1GuideCtrl::ShowHand(int index, bool shown) const {
   if (index < 0 || static_cast<size_t>(index) >= shouPos.size()) return;
-  if (engine::RectTransform* hand = shouPos[static_cast<size_t>(index)].Get()) SetShown(hand->gameObject(), shown);
+  if (engine::RectTransform* hand = shouPos[static_cast<size_t>(index)].Get())
+    SetShown(hand->gameObject(), shown);
 }
 
 void KRLevel1GuideCtrl::ShowDragLook(bool dragging) const {

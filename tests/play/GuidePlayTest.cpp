@@ -112,7 +112,8 @@ class GuidePlayTest : public testsupport::EngineTest {
   }
 
   lockwise::GuidePanelCtrl* Panel() const {
-    return dynamic_cast<lockwise::GuidePanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GuidePanel));
+    return dynamic_cast<lockwise::GuidePanelCtrl*>(
+        Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GuidePanel));
   }
   bool PanelShown() const {
     const lockwise::GuidePanelCtrl* ctrl = Panel();
@@ -120,7 +121,8 @@ class GuidePlayTest : public testsupport::EngineTest {
   }
   lockwise::KRLevel1GuideCtrl* Guide() const {
     const lockwise::GuidePanelCtrl* ctrl = Panel();
-    return ctrl && ctrl->view() ? ctrl->view()->gameObject()->GetComponent<lockwise::KRLevel1GuideCtrl>() : nullptr;
+    return ctrl && ctrl->view() ? ctrl->view()->gameObject()->GetComponent<lockwise::KRLevel1GuideCtrl>()
+                                : nullptr;
   }
   // Which of the four hands are shown.
   std::vector<bool> Hands() const {
@@ -137,8 +139,8 @@ class GuidePlayTest : public testsupport::EngineTest {
 
   // Where the pointing hand of a step is, as its tween moves it.
   float PointerY(size_t hand) const {
-    const auto* pointer =
-        dynamic_cast<const engine::RectTransform*>(Guide()->shouPos[hand]->gameObject()->FindChild("Pointer")->transform());
+    const auto* pointer = dynamic_cast<const engine::RectTransform*>(
+        Guide()->shouPos[hand]->gameObject()->FindChild("Pointer")->transform());
     return pointer ? pointer->anchoredPosition().y : 0;
   }
 
@@ -392,7 +394,7 @@ TEST_F(GuidePlayTest, TheAreaBoundsCount) {
     Vec2 point;
     bool inside;
   };
-  const Case cases[] = {{{1.5f, 2.0f}, true}, {{2.0f, 2.0f}, true},  {{1.0f, 1.5f}, true},
+  const Case cases[] = {{{1.5f, 2.0f}, true}, {{2.0f, 2.0f}, true},   {{1.0f, 1.5f}, true},
                         {{2.25f, 2}, false},  {{1.5f, 0.75f}, false}, {{0.75f, 2.0f}, false}};
   for (const Case& c : cases)
     EXPECT_EQ(lockwise::KRLevel1GuideCtrl::PosContain({1.5f, 2.0f}, c.point, {0.5f, 0.5f}), c.inside)
