@@ -8,12 +8,14 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/RoutineSet.h"
+#include "engine/ui/Canvas.h"
 #include "framework/director/TBDirector.h"
 #include "framework/events/TBEventManager.h"
 #include "lockwise/fsm/LWHelpUtils.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/KRInstance.h"
 #include "screens/guide/GuidePanel.h"
+#include "widgets/layout/TBCanvasMatch.h"
 
 namespace lockwise {
 
@@ -62,6 +64,12 @@ float KRLevel1GuideCtrl::adjCanvas() {
   m_canvas = parent ? dynamic_cast<engine::RectTransform*>(parent->transform()) : nullptr;
   const engine::RectTransform* canvas = m_canvas.Get();
   if (!canvas) return 0;
+  // In the first frame of the run the canvas may not be fitted to the screen
+  // yet (that happens in its late update): fit it now.
+  if (auto* root = parent->GetComponent<engine::Canvas>()) {
+    if (auto* match = parent->GetComponent<Tamber::TBCanvasMatch>()) match->Apply();
+    root->UpdateRootPlacement();
+  }
   const float d = canvas->rect().height - kDesignHeight;
   return (d < -0.01f || d > 0.01f) ? d / kCanvasPerWorld : 0;
 }

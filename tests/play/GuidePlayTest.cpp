@@ -389,6 +389,20 @@ INSTANTIATE_TEST_SUITE_P(CanvasHeights, GuideScreenTest,
                          ::testing::Values(ScreenCase{320, 568, 1136, -0.72f}, ScreenCase{320, 640, 1280, 0},
                                            ScreenCase{320, 740, 1480, 1}));
 
+// A level started as the run's first scene (lockwise play --scene Level1):
+// the guide starts before the canvas has first been fitted to the screen.
+TEST_F(GuidePlayTest, TheCanvasOffsetHoldsInTheRunsFirstScene) {
+  eng = testsupport::MakeHeadlessEngine(320, 568);
+  engine::Engine::ClearStartupHooks();
+  Tamber::TBDirector::RegisterStartupHook();
+  const engine::Status started = eng->Start("Level1");
+  ASSERT_TRUE(started.ok()) << started.message();
+  Frames(3);
+  ASSERT_NE(Guide(), nullptr);
+  EXPECT_NEAR(Guide()->CanvasSize, -0.72f, 1e-3f);
+  EXPECT_NEAR(Area3().y, -4.95f + 0.72f, 1e-3f);
+}
+
 TEST_F(GuidePlayTest, TheAreaBoundsCount) {
   struct Case {
     Vec2 point;
