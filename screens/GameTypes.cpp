@@ -2,6 +2,7 @@
 
 #include "lockwise/LockwiseTypes.h"
 #include "screens/album/AlbumTypes.h"
+#include "screens/guide/GuideTypes.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterResultTypes();
   RegisterSetUpTypes();
   RegisterTipsTypes();
+  RegisterGuideTypes();
 }
 
 }  // namespace lockwise

@@ -6,13 +6,19 @@
 //  - IMaterialModifier changes the material the graphic renders with
 //    whenever it is rebuilt (grey switch). Call Graphic::SetMaterialDirty
 //    after changing a setting that affects the result.
+//  - ICanvasRaycastFilter decides, for a pointer over the graphic's rectangle,
+//    whether it hits the graphic; a pointer it refuses goes through to what
+//    lies below (a blocker with holes).
 // Modifiers run in component order; enabling or disabling one that is a
 // Component rebuilds the graphic's mesh and material automatically.
 
 #include <memory>
 
+#include "engine/math/Vec.h"
+
 namespace engine {
 
+class Camera;
 class Material;
 class VertexHelper;
 
@@ -27,6 +33,12 @@ class IMaterialModifier {
   virtual ~IMaterialModifier() = default;
   // Returns the material to render with, given the one built so far.
   virtual std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) = 0;
+};
+
+class ICanvasRaycastFilter {
+ public:
+  virtual ~ICanvasRaycastFilter() = default;
+  virtual bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
 }  // namespace engine

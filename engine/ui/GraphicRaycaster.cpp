@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicHooks.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,16 @@ struct Hit {
   int depth;
   Vec3 world;
 };
+
+// The raycast filters on the graphic's object all let the pointer hit it.
+bool FiltersAcceptAt(const Graphic& g, Vec2 screen, const Camera* camera) {
+  for (const auto& c : g.gameObject()->components()) {
+    if (!c->isActiveAndEnabled() || !(UiKindOf(*c) & kUiRaycastFilter)) continue;
+    if (const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get()))
+      if (!filter->IsRaycastLocationValid(screen, camera)) return false;
+  }
+  return true;
+}
 
 // Collects the hits of one raycaster, in drawing order (lowest first).
 class HitVisitor final : public CanvasVisitor {
@@ -37,12 +49,14 @@ class HitVisitor final : public CanvasVisitor {
     if (m.a * m.d - m.b * m.c == 0) return;
     const Vec2 local = m.Inverse().Apply(m_screen);
     if (!node.rect.Contains(local)) return;
-    if (!g->Raycast(m_screen, m_camera)) return;
+    if (!g->Raycast(m_screen, m_camera) || !FiltersAccept(*g)) return;
     const Vec2 w = node.world.Apply(local);
     m_hits.push_back({g, node.depth, {w.x, w.y, node.z}});
   }
 
  private:
+  bool FiltersAccept(const Graphic& g) const { return FiltersAcceptAt(g, m_screen, m_camera); }
+
   const Canvas& m_canvas;
   Vec2 m_screen;
   Affine2D m_toScreen;

@@ -27,6 +27,7 @@ uint8_t UiKindOf(const Component& c) {
   if (dynamic_cast<const GraphicRaycaster*>(&c)) kind |= kUiGraphicRaycaster;
   if (dynamic_cast<const IMeshModifier*>(&c)) kind |= kUiMeshModifier;
   if (dynamic_cast<const IMaterialModifier*>(&c)) kind |= kUiMaterialModifier;
+  if (dynamic_cast<const ICanvasRaycastFilter*>(&c)) kind |= kUiRaycastFilter;
   cache.emplace_back(type, kind);
   return kind;
 }

@@ -17,6 +17,7 @@ enum UiKind : uint8_t {
   kUiGraphicRaycaster = 16,
   kUiMeshModifier = 32,      // IMeshModifier (dynamic_cast to reach it)
   kUiMaterialModifier = 64,  // IMaterialModifier (likewise)
+  kUiRaycastFilter = 128,    // ICanvasRaycastFilter (likewise)
 };
 
 // Bit set of UiKind; 0 for components with no UI role. A component with a

@@ -6,6 +6,7 @@
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
+#include "lockwise/fsm/LWFsmStateSetter.h"
 
 namespace lockwise::lint {
 namespace {
@@ -37,7 +38,8 @@ EventNames CollectEvents(const LintContent& content) {
   return names;
 }
 
-// States another machine moves this one to with LWFsmChangeState.
+// States another machine moves this one to with LWFsmChangeState, or a
+// component of the scene does (LWFsmStateSetter).
 std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
                                                         const engine::Fsm& target) {
   std::set<std::string, std::less<>> states;
@@ -47,6 +49,13 @@ std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& conte
       if (change && change->FsmComponent.Get() == &target && !change->StateName.UsesVariable())
         states.insert(change->StateName.constant());
     });
+  });
+  content.ForEachObject([&](const LoadedFile&, const engine::GameObject& go) {
+    for (const auto& c : go.components())
+      if (const auto* setter = dynamic_cast<const LWFsmStateSetter*>(c.get()))
+        setter->ForEachStateSet([&](const engine::Fsm* fsm, std::string_view state) {
+          if (fsm == &target) states.emplace(state);
+        });
   });
   return states;
 }

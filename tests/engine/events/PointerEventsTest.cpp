@@ -7,6 +7,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicHooks.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiTestFixture.h"
 
@@ -95,6 +96,12 @@ TEST_F(PointerEventsTest, LaterSiblingIsHitBeforeEarlierOne) {
   EXPECT_EQ(log[1], "second:down");
 }
 
+// A raycast filter that lets no pointer hit its graphic.
+class RefuseEverywhere : public engine::Component, public engine::ICanvasRaycastFilter {
+ public:
+  bool IsRaycastLocationValid(engine::Vec2, const engine::Camera*) const override { return false; }
+};
+
 struct PassThroughCase {
   const char* name;
   void (*block)(engine::Image& front);
@@ -122,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                           f.gameObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
                         }},
         PassThroughCase{"Inactive", [](engine::Image& f) { f.gameObject()->SetActive(false); }},
+        PassThroughCase{"FilterRefusesThePoint",
+                        [](engine::Image& f) { f.gameObject()->AddComponent<RefuseEverywhere>(); }},
         PassThroughCase{"Disabled", [](engine::Image& f) { f.SetEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,38 @@
+#pragma once
+// The tutorial's piece in the level selection: waits for the first touch to
+// begin on the first level's bookmark (within half a world unit of `pos`),
+// gives the bookmark a pressed look and, a moment later, opens level "s1".
+// Gone at once for a player who has finished the tutorial.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace lockwise {
+
+class KRSSGuide : public engine::Component {
+ public:
+  engine::Vec2 pos{-1.81f, 1.73f};
+  engine::Vec2 m_ClickPoint;
+  // The first level's bookmark object; its first child takes the pressed look.
+  engine::Ref<engine::GameObject> Level1;
+
+  // The first touch in world units; false without one.
+  bool onClickPoint();
+  static bool PosContain(engine::Vec2 center, engine::Vec2 point);
+  engine::Routine InitGuide();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool m_started = false;
+};
+
+}  // namespace lockwise
