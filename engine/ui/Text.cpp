@@ -107,6 +107,26 @@ float Text::preferredHeight() const {
   return TextRasterizer::Measure(r).y;
 }
 
+TextFit Text::Fit(Vec2 box, float ppu) const {
+  TextFit fit;
+  if (ppu <= 0) return fit;
+  // The pixel sizes PrepareDraw rasterises with.
+  TextRequest r = MakeRequest(static_cast<int>(std::lround(m_fontSize * ppu)));
+  const int boxWidth = std::max(1, static_cast<int>(std::floor(box.x * ppu + 0.5f)));
+  const int boxHeight = std::max(1, static_cast<int>(std::floor(box.y * ppu + 0.5f)));
+  const bool wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap;
+  if (wrap) r.maxWidth = boxWidth;
+  bool split = false;
+  const Vec2 px = TextRasterizer::Measure(r, &fit.lines, &split);
+  fit.needed = {px.x / ppu, px.y / ppu};
+  fit.splitWord = wrap && split;
+  // The rasteriser's one pixel of slack.
+  fit.overflows =
+      px.y > static_cast<float>(boxHeight + 1) || (!wrap && px.x > static_cast<float>(boxWidth + 1));
+  fit.missing = TextRasterizer::MissingGlyphs(r);
+  return fit;
+}
+
 const Texture* Text::mainTexture() const { return m_rendered->image.texture.get(); }
 
 void Text::PrepareDraw(float ppu, const Rect& rect) {

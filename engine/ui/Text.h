@@ -34,6 +34,15 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
+// How a text lays out in a box, as drawing lays it out.
+struct TextFit {
+  Vec2 needed;             // canvas units: the widest line, the height of all lines
+  int lines = 0;           //
+  bool splitWord = false;  // a word wider than the box had to be broken inside
+  bool overflows = false;  // lines below the box, or (unwrapped) wider than it
+  std::u32string missing;  // characters the font has no glyph for
+};
+
 class Text : public Graphic {
  public:
   std::string m_text;
@@ -74,6 +83,9 @@ class Text : public Graphic {
   // Height of the text wrapped to the current width (unwrapped with
   // Overflow), in canvas units.
   float preferredHeight() const override;
+  // The text laid out in a box of `box` canvas units on a screen of
+  // `pixelsPerUnit` pixels per canvas unit, with this text's settings.
+  TextFit Fit(Vec2 box, float pixelsPerUnit) const;
   // Number of lines drawn in the last frame.
   int lineCount() const { return m_lineCount; }
 

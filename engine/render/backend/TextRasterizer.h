@@ -37,8 +37,11 @@ struct TextImage {
 class TextRasterizer {
  public:
   static TextImage Render(const TextRequest& request);
-  // Size in pixels of all lines (maxHeight ignored) and their number.
-  static Vec2 Measure(const TextRequest& request, int* lines = nullptr);
+  // Size in pixels of all lines (maxHeight ignored), their number, and
+  // whether a word wider than maxWidth had to be broken inside.
+  static Vec2 Measure(const TextRequest& request, int* lines = nullptr, bool* splitWord = nullptr);
+  // The characters of the text the request's font has no glyph for.
+  static std::u32string MissingGlyphs(const TextRequest& request);
   // The language whose font suits the characters of `text`: "ko" for
   // Hangul, "ja" for kana, Chinese (appLanguage if it is a Chinese
   // variant, else "zh-cn"; "ja" for a Japanese app) for other Han
