@@ -74,7 +74,8 @@ void CheckLanguages(LintReport& report) {
       report.Error("Configs/UiTextCfg.json: object '" + key + "': field 'LangTxt'", "no text in " + m);
   for (const auto& [id, vo] : TipVoCfgMgr::SP()->ItemTable())
     if (std::string m = MissingLanguages(vo.LangTxt); !m.empty())
-      report.Error("Configs/TipCfg.json: object '" + std::to_string(id) + "': field 'LangTxt'", "no text in " + m);
+      report.Error("Configs/TipCfg.json: object '" + std::to_string(id) + "': field 'LangTxt'",
+                   "no text in " + m);
   for (const auto& [id, pages] : AnswerVoCfgMgr::SP()->ItemTable())
     for (size_t page = 0; page < pages.size(); ++page)
       if (std::string m = MissingLanguages(pages[page].LangTxt); !m.empty())
@@ -99,8 +100,8 @@ struct UiSettings {
 // Canvas units and pixels per unit of a canvas that scales with the screen
 // by the game's adaptation rule (every canvas of the game matches so).
 std::pair<Vec2, float> ScaledCanvas(const LintScreen& s, Vec2 reference, bool fixWidth) {
-  const auto fit = Tamber::TBScreenAdaptation::Compute(static_cast<float>(s.width), static_cast<float>(s.height),
-                                                       reference, fixWidth);
+  const auto fit = Tamber::TBScreenAdaptation::Compute(static_cast<float>(s.width),
+                                                       static_cast<float>(s.height), reference, fixWidth);
   return {{static_cast<float>(s.width) * fit.uiScale, static_cast<float>(s.height) * fit.uiScale},
           1 / fit.uiScale};
 }
@@ -158,7 +159,8 @@ class LayoutCheck {
     m_text = m_scratch->AddComponent<engine::Text>();
   }
 
-  void Check(const LoadedFile& f, const GameObject& go, const engine::Text& text, const std::vector<Shown>& shown) {
+  void Check(const LoadedFile& f, const GameObject& go, const engine::Text& text,
+             const std::vector<Shown>& shown) {
     CopySettings(text);
     const std::string where = At(f, go, "Text");
     for (const Shown& s : shown) {
@@ -179,7 +181,8 @@ class LayoutCheck {
         first = false;
         const std::string at = " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height);
         if (fit.splitWord)
-          m_report.Error(where, what + at + ": a word is wider than the box (" + Units(place->box.x) + " units)");
+          m_report.Error(where,
+                         what + at + ": a word is wider than the box (" + Units(place->box.x) + " units)");
         else if (fit.overflows)
           m_report.Error(where, what + at + ": " + std::to_string(fit.lines) + " lines need " +
                                     Units(fit.needed.x) + "x" + Units(fit.needed.y) + " units, the box is " +
@@ -221,18 +224,21 @@ std::vector<Shown> TableTextsOf(TableTexts table) {
     }
   };
   if (table == TableTexts::Tips) {
-    for (const auto& [id, vo] : TipVoCfgMgr::SP()->ItemTable()) add(vo.LangTxt, "Configs/TipCfg.json " + std::to_string(id));
+    for (const auto& [id, vo] : TipVoCfgMgr::SP()->ItemTable())
+      add(vo.LangTxt, "Configs/TipCfg.json " + std::to_string(id));
   } else {
     for (const auto& [id, pages] : AnswerVoCfgMgr::SP()->ItemTable())
       for (size_t p = 0; p < pages.size(); ++p)
-        add(pages[p].LangTxt, "Configs/AnswerCfg.json " + std::to_string(id) + " page " + std::to_string(p + 1));
+        add(pages[p].LangTxt,
+            "Configs/AnswerCfg.json " + std::to_string(id) + " page " + std::to_string(p + 1));
   }
   return out;
 }
 
 UiSettings ReadUiSettings() {
   UiSettings ui;
-  auto config = engine::Resources::TryLoad<Tamber::TBEngineConfig>(Tamber::TBEngineConfig::TBEngineConfigFileName);
+  auto config =
+      engine::Resources::TryLoad<Tamber::TBEngineConfig>(Tamber::TBEngineConfig::TBEngineConfigFileName);
   if (config.ok()) {
     ui.reference = (*config)->ReferenceResolution();
     ui.fixWidth = (*config)->GetScreenAdaptationEnum() == Tamber::ScreenAdaptationEnum::FixWidth;
@@ -259,12 +265,14 @@ void CheckTexts(const LintContent& content, LintReport& report) {
       if (lang->m_Key.empty())
         report.Error(At(f, go, "LWLangText.m_Key"), "no key");
       else if (!UiTextVoCfgMgr::SP()->GetConfig(lang->m_Key))
-        report.Error(At(f, go, "LWLangText.m_Key"), "no text " + Quoted(lang->m_Key) + " in Configs/UiTextCfg");
+        report.Error(At(f, go, "LWLangText.m_Key"),
+                     "no text " + Quoted(lang->m_Key) + " in Configs/UiTextCfg");
     }
     const auto* text = go.GetComponent<engine::Text>();
     if (!text) return;
     if (lang) {
-      if (const UiTextVo* vo = UiTextVoCfgMgr::SP()->GetConfig(lang->m_Key)) layout.Check(f, go, *text, KeyTexts(*vo));
+      if (const UiTextVo* vo = UiTextVoCfgMgr::SP()->GetConfig(lang->m_Key))
+        layout.Check(f, go, *text, KeyTexts(*vo));
     } else if (auto it = tableBoxes.find(text); it != tableBoxes.end()) {
       layout.Check(f, go, *text, TableTextsOf(it->second));
     } else if (!text->m_text.empty()) {

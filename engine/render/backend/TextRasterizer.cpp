@@ -39,6 +39,9 @@ bool IsCjk(char32_t c) {
   return IsHan(c) || IsKana(c) || IsHangul(c) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+// Chinese and Japanese lines may break between any two characters; Korean,
+// like Latin, breaks at spaces between words.
+bool BreaksBetween(char32_t c) { return IsCjk(c) && !IsHangul(c); }
 
 // Characters that must not begin a line, and ones that must not end it.
 bool NoLineStart(char32_t c) {
@@ -100,8 +103,9 @@ void BreakParagraph(TTF_Font* font, std::string_view t, size_t begin, size_t end
     while (i <= fit && i < end) {
       size_t j = i;
       const char32_t cur = Next(t, j);
-      const bool opportunity = IsSpace(prev) || IsSpace(cur) ||
-                               ((IsCjk(prev) || IsCjk(cur)) && !NoLineStart(cur) && !NoLineEnd(prev));
+      const bool opportunity =
+          IsSpace(prev) || IsSpace(cur) ||
+          ((BreaksBetween(prev) || BreaksBetween(cur)) && !NoLineStart(cur) && !NoLineEnd(prev));
       if (opportunity) brk = i;
       prev = cur;
       i = j;

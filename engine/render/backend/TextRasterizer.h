@@ -1,9 +1,10 @@
 #pragma once
-// Lays out and rasterises UI text: breaks lines (at spaces, between CJK
-// characters, never before closing punctuation, mid-word only when a word
-// does not fit), and draws the lines white on transparent into one texture
-// (the graphic's colour tints it). Results are cached by content and
-// settings, so identical labels share one texture.
+// Lays out and rasterises UI text: breaks lines (at spaces, between Chinese
+// and Japanese characters, Korean at spaces only, never before closing
+// punctuation, mid-word only when a word does not fit), and draws the lines
+// white on transparent into one texture (the graphic's colour tints it).
+// Results are cached by content and settings, so identical labels share one
+// texture.
 
 #include <memory>
 #include <string>

@@ -58,9 +58,12 @@ TEST_F(TextLintTest, ReportsMissingLanguagesUnknownKeysOverflowsAndMissingGlyphs
           texts + "NoKey': field 'LWLangText.m_Key': no text \"no.such.text\" in Configs/UiTextCfg",
           overflow(texts + "TooLong': field 'Text'", "key \"too.long\" in \"ko\"", "640x1136"),
           overflow(texts + "TooLong': field 'Text'", "key \"too.long\" in \"ko\"", "480x800"),
-          texts + "NoGlyph': field 'Text': key \"no.glyph\" in \"jp\": no glyph in the font for \"ja\" for U+E000",
-          StartsWith(texts + "Word': field 'Text': its text at 640x1136: a word is wider than the box (120 units)"),
-          StartsWith(texts + "Word': field 'Text': its text at 480x800: a word is wider than the box (120 units)"),
+          texts + "NoGlyph': field 'Text': key \"no.glyph\" in \"jp\": no glyph in the font for \"ja\" for "
+                  "U+E000",
+          StartsWith(texts +
+                     "Word': field 'Text': its text at 640x1136: a word is wider than the box (120 units)"),
+          StartsWith(texts +
+                     "Word': field 'Text': its text at 480x800: a word is wider than the box (120 units)"),
           overflow("TipPanel.prefab.json: object 'TipPanel/TipTxt': field 'Text'",
                    "Configs/TipCfg.json 2 in \"en\"", "640x1136"),
           overflow("TipPanel.prefab.json: object 'TipPanel/TipTxt': field 'Text'",
@@ -76,8 +79,9 @@ TEST_F(TextLintTest, TheContentCheckReportsTheTextFindings) {
   testsupport::ResourceOverlay root(kLintData / "base", kLintData / "texts");
   const LintReport report = LintResources("Room");
   EXPECT_TRUE(report.HasErrors());
-  EXPECT_THAT(report.lines(),
-              ::testing::Contains("Configs/UiTextCfg.json: object 'no.korean': field 'LangTxt': no text in \"ko\""));
+  EXPECT_THAT(
+      report.lines(),
+      ::testing::Contains("Configs/UiTextCfg.json: object 'no.korean': field 'LangTxt': no text in \"ko\""));
 }
 
 }  // namespace
