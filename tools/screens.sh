@@ -2,7 +2,7 @@
 # Renders every shipped screen in the game's five languages into
 # docs/screens/<screen>-<lang>.png and writes the index docs/screens/README.md:
 #   - every scene of Resources/Scenes;
-#   - every panel: a prefab of Resources/ whose root fills the screen. A panel
+#   - every panel: a prefab under Resources/ whose root fills the screen. A panel
 #     the game registers (TipPanel, SetUpPanel, ...) is shown by the game
 #     itself over the test level (tests/data/level), as a player meets it;
 #     any other is drawn as authored in the game's UI canvas.
@@ -70,17 +70,18 @@ done
 # Prefabs whose root fills the screen are panels.
 panels=$(python3 - <<'PY'
 import glob, json, os
-for f in sorted(glob.glob("Resources/*.prefab.json")):
+for f in sorted(glob.glob("Resources/**/*.prefab.json", recursive=True)):
     root = json.load(open(f, encoding="utf-8"))["objects"][0]
     r = root.get("rect", {})
     if r.get("anchorMin") == [0, 0] and r.get("anchorMax") == [1, 1] and \
        not any(c.get("type") == "Canvas" for c in root.get("components", [])):
-        print(os.path.basename(f)[:-len(".prefab.json")])
+        print(os.path.relpath(f, "Resources")[:-len(".prefab.json")])
 PY
 )
-for name in $panels; do
+for path in $panels; do
+  name=${path//\//_}  # a panel in a folder: Album/AlbumPanel -> Album_AlbumPanel
   for lang in $langs; do
-    if ! shoot "$name" "$lang" Level1 --show "$name"; then
+    if ! shoot "$name" "$lang" Level1 --show "$path"; then
       if ! grep -q 'no panel' "$content/err"; then cat "$content/err" >&2; exit 1; fi
       # Not a panel the game registers: drawn as authored in a canvas of its own.
       host="Shot_$name"
@@ -93,7 +94,7 @@ for name in $panels; do
       { "type": "Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": { "ref": "cam" }, "sortingLayer": "TBUILayer" },
       { "type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [640, 1136] },
       { "type": "TBCanvasMatch" } ],
-    "children": [ { "prefab": "$name" } ] } ] }
+    "children": [ { "prefab": "$path" } ] } ] }
 JSON
       shoot "$name" "$lang" "$host" || { cat "$content/err" >&2; exit 1; }
     fi

@@ -122,6 +122,16 @@ class RewardedVideoPlayTest : public testsupport::EngineTest {
     engine::GameObject* go = engine::World::Get().Find("TBDialogPanel");
     return go && !go->IsDestroyRequested() ? go->GetComponent<Tamber::TBModalPanel>() : nullptr;
   }
+  // The seconds on the video's badge, as drawn; empty when the badge is gone.
+  std::string Countdown() const {
+    engine::GameObject* digits = Video()->gameObject()->FindChild("Countdown/Seconds");
+    if (!digits || !digits->activeInHierarchy()) return "";
+    return digits->GetComponent<engine::Text>()->text();
+  }
+  bool Shows(const char* child) const {
+    engine::GameObject* go = Video()->gameObject()->FindChild(child);
+    return go && go->activeInHierarchy();
+  }
   bool IsTip() const {
     auto data = lockwise::LWUserDataManager::SP()->GetLevelData("s1");
     return data && data->IsTip;
@@ -150,11 +160,13 @@ TEST_F(RewardedVideoPlayTest, TheVideoCountsDownOverThePausedGameAndGrantsTheTip
   TapHint();
   ASSERT_NE(Video(), nullptr) << "the hint button played no video";
   EXPECT_TRUE(Video()->rewarded());
-  EXPECT_EQ(Video()->countdownText(), "2");
+  EXPECT_EQ(Countdown(), "2");
+  EXPECT_TRUE(Shows("DesktopAdCreative/WatchToEnd"));
+  EXPECT_TRUE(Shows("CloseBtn")) << "the close control is there from the start";
   EXPECT_EQ(engine::Time::timeScale(), 0) << "the game plays on under the video";
   EXPECT_FALSE(TipShowing());
   Frames(60);
-  EXPECT_EQ(Video()->countdownText(), "1");
+  EXPECT_EQ(Countdown(), "1");
   // A tap on the game's settings button through the video does not reach it.
   Tap(Hud()->MenuBtn->gameObject(), Tamber::TBDirector::SP()->MainCamera());
   EXPECT_FALSE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::SetUpPanel)->IsShow());
@@ -162,7 +174,10 @@ TEST_F(RewardedVideoPlayTest, TheVideoCountsDownOverThePausedGameAndGrantsTheTip
   EXPECT_TRUE(IsTip());
   ASSERT_NE(Video(), nullptr) << "the video closes only when the player closes it";
   EXPECT_TRUE(Video()->watched());
-  EXPECT_EQ(Video()->countdownText(), "");
+  EXPECT_EQ(Countdown(), "");
+  EXPECT_TRUE(Shows("Watched"));
+  EXPECT_TRUE(Shows("DesktopAdCreative/Earned"));
+  EXPECT_FALSE(Shows("DesktopAdCreative/WatchToEnd"));
   TapClose();
   Frames(1);
   EXPECT_EQ(Video(), nullptr);
