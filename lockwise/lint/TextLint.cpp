@@ -200,6 +200,9 @@ class LayoutCheck {
     m_text->m_alignment = t.m_alignment;
     m_text->m_horizontalOverflow = t.m_horizontalOverflow;
     m_text->m_verticalOverflow = t.m_verticalOverflow;
+    m_text->m_resizeTextForBestFit = t.m_resizeTextForBestFit;
+    m_text->m_resizeTextMinSize = t.m_resizeTextMinSize;
+    m_text->m_resizeTextMaxSize = t.m_resizeTextMaxSize;
   }
 
   LintReport& m_report;

@@ -182,6 +182,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest, ::testing::ValuesIn(kFits),
                            return std::string(info.param.name);
                          });
 
+TEST_F(TextTest, BestFitDrawsAtTheLargestSizeThatFitsTheBox) {
+  const char* text = "Look under the lamp, then behind the clock";
+  engine::Text* t = MakeText({0, 0, 200, 60}, text, 30);
+  EXPECT_TRUE(t->Fit({200, 60}, 1).overflows);
+  t->SetBestFit(true, 8, 30);
+  for (const float ppu : {1.0f, 0.7f}) {
+    const engine::TextFit fit = t->Fit({200, 60}, ppu);
+    EXPECT_FALSE(fit.overflows) << ppu;
+    EXPECT_GE(fit.fontSize, 8);
+    EXPECT_LT(fit.fontSize, 30);
+    t->SetBestFit(true, 8, fit.fontSize + 1);  // one size larger does not fit
+    EXPECT_EQ(t->Fit({200, 60}, ppu).fontSize, fit.fontSize) << ppu;
+    t->SetBestFit(true, 8, 30);
+  }
+  Frames(1);
+  EXPECT_EQ(t->lineCount(), t->Fit({200, 60}, 1).lines);  // every line is drawn
+  t->SetBestFit(true, 8, 12);                             // a short text keeps the largest size
+  t->SetText("Key");
+  EXPECT_EQ(t->Fit({200, 60}, 1).fontSize, 12);
+  t->SetBestFit(true, 40, 60);  // nothing fits: the smallest, reported
+  t->SetText(text);
+  const engine::TextFit none = t->Fit({200, 60}, 1);
+  EXPECT_EQ(none.fontSize, 40);
+  EXPECT_TRUE(none.overflows);
+}
+
 TEST_F(TextTest, TruncateDropsLinesThatDoNotFitAndOverflowKeepsThem) {
   engine::Text* t = MakeText({10, 200, 120, 40}, "one two three four five six", 20);
   Frames(1);
