@@ -150,6 +150,9 @@ CLI::App* AddShot(CLI::App& app, RunArgs& run) {
            [&run](const std::string& v) { return NonEmpty("--out", v, run.out); })
       ->type_name("FILE.png")
       ->required();
+  AddValue(*shot, "--show", "show this panel (its resource name, e.g. TipPanel) from frame 2 on",
+           [&run](const std::string& v) { return NonEmpty("--show", v, run.show); })
+      ->type_name("PANEL");
   return shot;
 }
 

@@ -17,6 +17,7 @@ struct RunArgs {
   long long frames = -1;  // -1: until quit (shot: frame 1)
   std::string scene;      // play: first scene, empty for the game's own; shot: the scene
   std::string out;        // screenshot file
+  std::string show;       // shot: the panel (its view resource) shown from frame 2 on
   std::string resources;  // content folder given by option or environment
   std::string record;     // play: replay file to write the session's input to
   std::string replay;     // play: replay file to play back and check

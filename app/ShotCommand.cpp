@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Boot.h"
 #include "app/Commands.h"
 #include "engine/render/backend/RenderDevice.h"
+#include "framework/events/TBEventManager.h"
+#include "framework/ui/TBUIEvent.h"
+#include "lockwise/launch/UIConfig.h"
 
 namespace lockwise::app {
 
@@ -19,7 +23,20 @@ int RunShot(RunArgs run) {
     std::fprintf(stderr, "lockwise: %s\n", s.message().c_str());
     return 1;
   }
-  if (engine::Status s = engine->Run({run.frames < 0 ? 1 : run.frames, {}}); !s.ok()) {
+  const long long frames = run.frames < 0 ? 1 : run.frames;
+  // The panel is shown as the game shows panels, once the scene has started.
+  const long long before = run.show.empty() ? frames : std::min<long long>(frames, 1);
+  engine::Status s = engine->Run({before, {}});
+  if (s.ok() && !run.show.empty()) {
+    const int uiid = UIConfig::IdOf(run.show);
+    if (uiid == 0) {
+      std::fprintf(stderr, "lockwise: --show: no panel \"%s\"\n", run.show.c_str());
+      return 1;
+    }
+    Tamber::TBEventManager::SP()->ExecuteEvent(Tamber::TBUIEvent::UIShow, {std::any(uiid)});
+    s = engine->Run({frames - before, {}});
+  }
+  if (!s.ok()) {
     std::fprintf(stderr, "lockwise: %s\n", s.message().c_str());
     return 1;
   }

@@ -28,6 +28,7 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
     if (cam->m_clearFlags == Camera::ClearFlags::SolidColor) device.Clear(cam->backgroundColor());
     m_items.clear();
     for (Renderer* r : Renderer::All()) {
+      if (r->drawnAboveCameras()) continue;
       const float z = r->transform()->position().z;
       if (!cam->InClipRange(z)) continue;
       m_items.push_back(
@@ -45,6 +46,16 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
       if (auto* effect = dynamic_cast<CameraEffect*>(c.get()); effect && effect->isActiveAndEnabled())
         effect->Apply(ctx);
   }
+  if (m_cameras.empty()) return;
+
+  m_items.clear();
+  for (Renderer* r : Renderer::All())
+    if (r->drawnAboveCameras()) m_items.push_back({0, r->sortingOrder(), 0, m_items.size(), r});
+  std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    return a.order != b.order ? a.order < b.order : a.position < b.position;
+  });
+  RenderContext ctx(device, *m_cameras.back().camera);
+  for (const Item& item : m_items) item.renderer->Render(ctx);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Draws one frame: every enabled camera by depth, each drawing the enabled
-// renderers sorted by sorting layer, order, then distance (far first).
+// renderers sorted by sorting layer, order, then distance (far first); then
+// the renderers drawn above all cameras, by sorting order.
 
 #include <cstddef>
 #include <vector>

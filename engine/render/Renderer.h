@@ -29,6 +29,9 @@ class Renderer : public Component {
   void SetMaterial(std::shared_ptr<Material> m) { m_material = std::move(m); }
 
   virtual void Render(RenderContext& ctx) = 0;
+  // Drawn after every camera, above everything they drew (screen-overlay
+  // canvases), in sorting order.
+  virtual bool drawnAboveCameras() const { return false; }
 
   // Enabled renderers of active objects, in the order they were enabled.
   static const std::vector<Renderer*>& All();

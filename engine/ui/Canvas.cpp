@@ -144,6 +144,10 @@ void Canvas::OnEnable() {
 
 void Canvas::LateUpdate() { UpdateRootPlacement(); }
 
+bool Canvas::drawnAboveCameras() const {
+  return rootCanvas()->m_renderMode == RenderMode::ScreenSpaceOverlay;
+}
+
 void Canvas::Render(RenderContext& ctx) {
   if (sortingRoot() != this) return;  // drawn by the canvas that sorts it
   Canvas* root = rootCanvas();

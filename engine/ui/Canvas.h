@@ -72,6 +72,7 @@ class Canvas : public Renderer {
   void UpdateRootPlacement();
 
   void Render(RenderContext& ctx) override;
+  bool drawnAboveCameras() const override;
 
  protected:
   void OnEnable() override;

@@ -21,6 +21,8 @@ struct Text::Rendered {
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
   VerticalWrapMode vertical = VerticalWrapMode::Truncate;
+  bool bestFit = false;
+  int minSize = 0, maxSize = 0;
   float boxWidth = -1, boxHeight = -1;
   float pixelsPerUnit = 0;
   TextImage image;
@@ -36,6 +38,12 @@ bool Bold(FontStyle s) { return s == FontStyle::Bold || s == FontStyle::BoldItal
 bool Italic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::BoldItalic; }
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(a)); }
+
+// Whether a measured block fits a box of w x h pixels (one pixel of slack, as
+// the rasteriser keeps).
+bool FitsBox(Vec2 px, bool split, bool wrap, int w, int h) {
+  return !split && px.y <= static_cast<float>(h + 1) && (wrap || px.x <= static_cast<float>(w + 1));
+}
 
 }  // namespace
 
@@ -75,6 +83,12 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
   m_verticalOverflow = m;
   SetVerticesDirty();
 }
+void Text::SetBestFit(bool on, int minSize, int maxSize) {
+  m_resizeTextForBestFit = on;
+  m_resizeTextMinSize = minSize;
+  m_resizeTextMaxSize = maxSize;
+  SetVerticesDirty();
+}
 
 std::string Text::resolvedLanguage() const {
   const std::string lang = FontLibrary::FontconfigLanguage(m_language);
@@ -97,6 +111,39 @@ TextRequest Text::MakeRequest(int pixelSize) const {
   return r;
 }
 
+TextRequest Text::DrawRequest(Vec2 box, float ppu, int* size) const {
+  const int boxWidth = std::max(1, static_cast<int>(std::floor(box.x * ppu + 0.5f)));
+  const int boxHeight = std::max(1, static_cast<int>(std::floor(box.y * ppu + 0.5f)));
+  const bool wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap;
+  auto request = [&](int canvasSize) {
+    TextRequest r = MakeRequest(static_cast<int>(std::lround(canvasSize * ppu)));
+    r.hAlign = HAlign(m_alignment);
+    if (wrap) r.maxWidth = boxWidth;
+    if (m_verticalOverflow == VerticalWrapMode::Truncate) r.maxHeight = boxHeight;
+    return r;
+  };
+  int chosen = m_fontSize;
+  if (m_resizeTextForBestFit) {
+    // The largest size that fits; sizes that fit form a prefix of the range.
+    int lo = std::max(1, std::min(m_resizeTextMinSize, m_resizeTextMaxSize));
+    int hi = std::max(lo, m_resizeTextMaxSize);
+    chosen = lo;
+    while (lo <= hi) {
+      const int mid = lo + (hi - lo) / 2;
+      bool split = false;
+      const Vec2 px = TextRasterizer::Measure(request(mid), nullptr, &split);
+      if (FitsBox(px, split, wrap, boxWidth, boxHeight)) {
+        chosen = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  if (size) *size = chosen;
+  return request(chosen);
+}
+
 float Text::preferredWidth() const { return TextRasterizer::Measure(MakeRequest(m_fontSize)).x; }
 
 float Text::preferredHeight() const {
@@ -107,6 +154,23 @@ float Text::preferredHeight() const {
   return TextRasterizer::Measure(r).y;
 }
 
+TextFit Text::Fit(Vec2 box, float ppu) const {
+  TextFit fit;
+  if (ppu <= 0) return fit;
+  TextRequest r = DrawRequest(box, ppu, &fit.fontSize);
+  r.maxHeight = 0;  // every line, to tell how many do not fit
+  const bool wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap;
+  bool split = false;
+  const Vec2 px = TextRasterizer::Measure(r, &fit.lines, &split);
+  fit.needed = {px.x / ppu, px.y / ppu};
+  fit.splitWord = wrap && split;
+  const int boxWidth = std::max(1, static_cast<int>(std::floor(box.x * ppu + 0.5f)));
+  const int boxHeight = std::max(1, static_cast<int>(std::floor(box.y * ppu + 0.5f)));
+  fit.overflows = !FitsBox(px, false, wrap, boxWidth, boxHeight);
+  fit.missing = TextRasterizer::MissingGlyphs(r);
+  return fit;
+}
+
 const Texture* Text::mainTexture() const { return m_rendered->image.texture.get(); }
 
 void Text::PrepareDraw(float ppu, const Rect& rect) {
@@ -114,8 +178,10 @@ void Text::PrepareDraw(float ppu, const Rect& rect) {
   const bool same = d.valid && d.text == m_text && d.language == m_language && d.font == m_font &&
                     d.fontSize == m_fontSize && d.style == m_fontStyle && d.lineSpacing == m_lineSpacing &&
                     d.alignment == m_alignment && d.horizontal == m_horizontalOverflow &&
-                    d.vertical == m_verticalOverflow && Near(d.boxWidth, rect.width) &&
-                    Near(d.boxHeight, rect.height) && Near(d.pixelsPerUnit, ppu);
+                    d.vertical == m_verticalOverflow && d.bestFit == m_resizeTextForBestFit &&
+                    d.minSize == m_resizeTextMinSize && d.maxSize == m_resizeTextMaxSize &&
+                    Near(d.boxWidth, rect.width) && Near(d.boxHeight, rect.height) &&
+                    Near(d.pixelsPerUnit, ppu);
   if (same) return;
   d.text = m_text;
   d.language = m_language;
@@ -126,19 +192,16 @@ void Text::PrepareDraw(float ppu, const Rect& rect) {
   d.alignment = m_alignment;
   d.horizontal = m_horizontalOverflow;
   d.vertical = m_verticalOverflow;
+  d.bestFit = m_resizeTextForBestFit;
+  d.minSize = m_resizeTextMinSize;
+  d.maxSize = m_resizeTextMaxSize;
   d.boxWidth = rect.width;
   d.boxHeight = rect.height;
   d.pixelsPerUnit = ppu;
   d.valid = true;
 
   // Rasterise at screen resolution: one texel per screen pixel.
-  TextRequest r = MakeRequest(static_cast<int>(std::lround(m_fontSize * ppu)));
-  r.hAlign = HAlign(m_alignment);
-  if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
-    r.maxWidth = std::max(1, static_cast<int>(std::floor(rect.width * ppu + 0.5f)));
-  if (m_verticalOverflow == VerticalWrapMode::Truncate)
-    r.maxHeight = std::max(1, static_cast<int>(std::floor(rect.height * ppu + 0.5f)));
-  d.image = TextRasterizer::Render(r);
+  d.image = TextRasterizer::Render(DrawRequest({rect.width, rect.height}, ppu, nullptr));
   m_lineCount = d.image.lines;
   SetVerticesDirty();
 }

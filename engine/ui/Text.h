@@ -9,6 +9,9 @@
 // empty picks by the characters of the text (Hangul: Korean, kana:
 // Japanese, other Han: the application's Chinese variant or simplified).
 // m_font: a fontconfig family name; empty means the default sans-serif.
+// Best fit: the text is drawn at the largest size from m_resizeTextMinSize
+// to m_resizeTextMaxSize (canvas units) at which it fits its box; at the
+// smallest when none does. m_fontSize is then unused.
 
 #include <memory>
 #include <string>
@@ -34,6 +37,16 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
+// How a text lays out in a box, as drawing lays it out.
+struct TextFit {
+  Vec2 needed;             // canvas units: the widest line, the height of all lines
+  int lines = 0;           //
+  bool splitWord = false;  // a word wider than the box had to be broken inside
+  bool overflows = false;  // lines below the box, or (unwrapped) wider than it
+  int fontSize = 0;        // canvas units: the one drawn (best fit: the one chosen)
+  std::u32string missing;  // characters the font has no glyph for
+};
+
 class Text : public Graphic {
  public:
   std::string m_text;
@@ -45,6 +58,9 @@ class Text : public Graphic {
   TextAnchor m_alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
+  bool m_resizeTextForBestFit = false;
+  int m_resizeTextMinSize = 10;
+  int m_resizeTextMaxSize = 40;
 
   Text();
   ~Text() override;
@@ -65,6 +81,7 @@ class Text : public Graphic {
   void SetHorizontalOverflow(HorizontalWrapMode m);
   VerticalWrapMode verticalOverflow() const { return m_verticalOverflow; }
   void SetVerticalOverflow(VerticalWrapMode m);
+  void SetBestFit(bool on, int minSize, int maxSize);
 
   // The language whose font draws the text.
   std::string resolvedLanguage() const;
@@ -74,6 +91,9 @@ class Text : public Graphic {
   // Height of the text wrapped to the current width (unwrapped with
   // Overflow), in canvas units.
   float preferredHeight() const override;
+  // The text laid out in a box of `box` canvas units on a screen of
+  // `pixelsPerUnit` pixels per canvas unit, with this text's settings.
+  TextFit Fit(Vec2 box, float pixelsPerUnit) const;
   // Number of lines drawn in the last frame.
   int lineCount() const { return m_lineCount; }
 
@@ -88,6 +108,9 @@ class Text : public Graphic {
   struct Rendered;
   // The request for this text's string, font and style at a pixel size.
   TextRequest MakeRequest(int pixelSize) const;
+  // The request as drawn in a box of `box` pixels at `ppu`, with the font
+  // size of the text (best fit: the one chosen, in canvas units, in *size).
+  TextRequest DrawRequest(Vec2 box, float ppu, int* size) const;
 
   std::unique_ptr<Rendered> m_rendered;
   int m_lineCount = 0;

@@ -110,6 +110,9 @@ void RegisterUiTypes() {
       .Field("alignment", &Text::m_alignment)
       .Field("horizontalOverflow", &Text::m_horizontalOverflow)
       .Field("verticalOverflow", &Text::m_verticalOverflow)
+      .Field("resizeTextForBestFit", &Text::m_resizeTextForBestFit)
+      .Field("resizeTextMinSize", &Text::m_resizeTextMinSize)
+      .Field("resizeTextMaxSize", &Text::m_resizeTextMaxSize)
       .Method("SetText", &Text::SetText);
 
   RegisterRecord<ColorBlock>("ColorBlock")

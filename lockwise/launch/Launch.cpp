@@ -28,8 +28,10 @@
 #include "lockwise/records/UiTextVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/shared/LaunchPanels.h"
+#include "lockwise/text/UiText.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/channel/ChannelManager.h"
+#include "services/sdk/TBSdkTexts.h"
 #include "services/startup/LWPluginSDKUtil.h"
 #include "services/startup/LWServiceSettings.h"
 
@@ -83,6 +85,8 @@ void Launch::_initUI() {
 }
 
 void Launch::_initLockwise() {
+  // The SDK's own screens speak the player's language through the game's texts.
+  TBPluginSDK::SetTextSource([](const std::string& key) { return UiText(key); });
   LWPluginSDKUtil::Init(Key());
   LevelManager::SP()->Init(nullptr);
   // The progress reports the first finish of a level through analytics.

@@ -33,6 +33,12 @@ void UIConfig::Init() {
   add(LWUIConfig::GuidePanel, "GuidePanel", 0, false);
 }
 
+int UIConfig::IdOf(std::string_view url) {
+  for (const auto& [id, vo] : m_UIMaps())
+    if (vo.Url == url) return id;
+  return 0;
+}
+
 const TBUIVo& UIConfig::GetTBUIVo(int uiid) {
   const auto& maps = m_UIMaps();
   const auto it = maps.find(uiid);

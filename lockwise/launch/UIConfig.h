@@ -3,6 +3,7 @@
 // flag by UI id.
 
 #include <map>
+#include <string_view>
 
 #include "framework/ui/TBUIVo.h"
 
@@ -14,6 +15,8 @@ class UIConfig {
   static void Init();
   // The record of an id; an id without a record throws std::out_of_range.
   static const Tamber::TBUIVo& GetTBUIVo(int uiid);
+  // The id of the panel whose view resource is `url`; 0 for none.
+  static int IdOf(std::string_view url);
 
  private:
   static std::map<int, Tamber::TBUIVo>& m_UIMaps();

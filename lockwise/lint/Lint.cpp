@@ -3,6 +3,7 @@
 #include "lockwise/lint/FsmLint.h"
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/RecordLint.h"
+#include "lockwise/lint/TextLint.h"
 
 namespace lockwise::lint {
 
@@ -14,6 +15,7 @@ LintReport LintResources(const std::string& firstScene) {
   CheckScenes(content, firstScene, report);
   CheckItems(content, report);
   CheckAchievements(content, report);
+  CheckTexts(content, report);
   return report;
 }
 

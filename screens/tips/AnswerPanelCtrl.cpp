@@ -51,8 +51,10 @@ void AnswerPanelCtrl::updateTip() {
     image->SetEnabled(picture != nullptr);
     image->SetSprite(std::move(picture));
   }
-  if (engine::Text* text = m_view->TipText.Get())
+  if (engine::Text* text = m_view->TipText.Get()) {
+    text->SetLanguage(LWHelpUtils::SystemLanguage());
     text->SetText(step ? step->GetLang(LWHelpUtils::SystemLanguage()) : std::string());
+  }
 }
 
 void AnswerPanelCtrl::onClickNextBtn() {

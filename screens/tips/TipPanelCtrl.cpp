@@ -56,6 +56,7 @@ void TipPanelCtrl::updateTip(bool isTip, int answerID) {
   if (isTip)
     if (engine::Text* text = m_view->tipTxt.Get()) {
       const TipVo* tip = TipVoCfgMgr::SP()->GetConfig(answerID);
+      text->SetLanguage(LWHelpUtils::SystemLanguage());
       text->SetText(tip ? tip->GetLang(LWHelpUtils::SystemLanguage()) : std::string());
     }
   if (engine::GameObject* box = m_view->tipBox.Get()) box->SetActive(isTip);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/TBUIBaseView.h"
+#include "lockwise/lint/TableTextBoxes.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/shared/LaunchPanels.h"
 #include "screens/tips/AnswerPanel.h"
@@ -32,6 +33,16 @@ void RegisterTipsTypes() {
       .Field("NextBtn", &AnswerPanel::NextBtn)
       .Field("PreBtn", &AnswerPanel::PreBtn)
       .Method("CloseView", &AnswerPanel::CloseView);
+  // The layout check lays the table texts out in the boxes that show them.
+  lint::RegisterTableTextBox({"TipPanel.tipTxt", lint::TableTexts::Tips, [](const engine::GameObject& go) {
+                                const TipPanel* p = go.GetComponent<TipPanel>();
+                                return p ? static_cast<const engine::Text*>(p->tipTxt.Get()) : nullptr;
+                              }});
+  lint::RegisterTableTextBox(
+      {"AnswerPanel.TipText", lint::TableTexts::Answers, [](const engine::GameObject& go) {
+         const AnswerPanel* p = go.GetComponent<AnswerPanel>();
+         return p ? static_cast<const engine::Text*>(p->TipText.Get()) : nullptr;
+       }});
   LaunchPanels::Register<TipPanelCtrl>(LWUIConfig::TipPanel);
   LaunchPanels::Register<AnswerPanelCtrl>(LWUIConfig::AnswerPanel);
 }

@@ -29,3 +29,7 @@ set_tests_properties(app.Lint PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_
 add_test(NAME app.RecordAndReplay COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ReplayTest.sh $<TARGET_FILE:lockwise>
   ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl)
 set_tests_properties(app.RecordAndReplay PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# A shot with a panel shown by the game.
+add_test(NAME app.ShotShowsAPanel COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ShotShowTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
+set_tests_properties(app.ShotShowsAPanel PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

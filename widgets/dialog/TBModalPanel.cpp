@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,7 @@ TBModalPanel* TBModalPanel::Create(const std::string& name, const Options& optio
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({640, 1136});
   scaler->SetMatchWidthOrHeight(0);
+  root->AddComponent<engine::GraphicRaycaster>();  // its buttons take taps
   auto* panel = root->AddComponent<TBModalPanel>();
   panel->build(options);
   return panel;

@@ -135,19 +135,26 @@ _TTF_Font* FontLibrary::Get(std::string_view language, std::string_view family, 
 }
 
 bool FontLibrary::Covers(std::string_view language, std::string_view family, std::string_view utf8) {
-  TTF_Font* font = Get(language, family, false, false, 16);
-  if (!font) return false;
+  return Missing(language, family, false, utf8).empty();
+}
+
+std::u32string FontLibrary::Missing(std::string_view language, std::string_view family, bool bold,
+                                    std::string_view utf8) {
+  TTF_Font* font = Get(language, family, bold, false, 16);
+  std::u32string missing;
   for (size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<unsigned char>(utf8[i]);
-    const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-    if (i + static_cast<size_t>(len) > utf8.size()) return false;
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    if (i + static_cast<size_t>(len) > utf8.size()) len = 1;
     Uint32 cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
     for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += static_cast<size_t>(len);
-    if (cp <= 0x20) continue;
-    if (!TTF_GlyphIsProvided32(font, cp)) return false;
+    if (cp <= 0x20 || cp == 0x3000) continue;
+    if (font && TTF_GlyphIsProvided32(font, cp)) continue;
+    if (missing.find(static_cast<char32_t>(cp)) == std::u32string::npos)
+      missing.push_back(static_cast<char32_t>(cp));
   }
-  return true;
+  return missing;
 }
 
 }  // namespace engine

@@ -23,6 +23,11 @@ class FontLibrary {
   // Whether the language's font has a glyph for every character of `utf8`
   // (spaces and control characters aside).
   static bool Covers(std::string_view language, std::string_view family, std::string_view utf8);
+  // The characters of `utf8` (each once, in order) that the font fontconfig
+  // picks for the language, family and weight has no glyph for; every one
+  // when no font opens.
+  static std::u32string Missing(std::string_view language, std::string_view family, bool bold,
+                                std::string_view utf8);
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ bool IsCjk(char32_t c) {
   return IsHan(c) || IsKana(c) || IsHangul(c) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+// Chinese and Japanese lines may break between any two characters; Korean,
+// like Latin, breaks at spaces between words.
+bool BreaksBetween(char32_t c) { return IsCjk(c) && !IsHangul(c); }
 
 // Characters that must not begin a line, and ones that must not end it.
 bool NoLineStart(char32_t c) {
@@ -73,8 +76,9 @@ size_t TrimEnd(std::string_view t, size_t begin, size_t end) {
   return end;
 }
 
+// `split` is set when a word longer than the line had to be broken.
 void BreakParagraph(TTF_Font* font, std::string_view t, size_t begin, size_t end, int maxWidth,
-                    std::vector<Line>& out, std::string& scratch) {
+                    std::vector<Line>& out, std::string& scratch, bool& split) {
   if (maxWidth <= 0 || begin == end) {
     out.push_back({begin, end, TextWidth(font, t.substr(begin, end - begin), scratch)});
     return;
@@ -99,13 +103,17 @@ void BreakParagraph(TTF_Font* font, std::string_view t, size_t begin, size_t end
     while (i <= fit && i < end) {
       size_t j = i;
       const char32_t cur = Next(t, j);
-      const bool opportunity = IsSpace(prev) || IsSpace(cur) ||
-                               ((IsCjk(prev) || IsCjk(cur)) && !NoLineStart(cur) && !NoLineEnd(prev));
+      const bool opportunity =
+          IsSpace(prev) || IsSpace(cur) ||
+          ((BreaksBetween(prev) || BreaksBetween(cur)) && !NoLineStart(cur) && !NoLineEnd(prev));
       if (opportunity) brk = i;
       prev = cur;
       i = j;
     }
-    if (brk <= pos) brk = fit;  // a word longer than the line breaks where it must
+    if (brk <= pos) {  // a word longer than the line breaks where it must
+      brk = fit;
+      split = true;
+    }
     const size_t lineEnd = TrimEnd(t, pos, brk);
     out.push_back({pos, lineEnd, TextWidth(font, t.substr(pos, lineEnd - pos), scratch)});
     pos = brk;
@@ -117,18 +125,21 @@ void BreakParagraph(TTF_Font* font, std::string_view t, size_t begin, size_t end
   }
 }
 
-void BreakLines(TTF_Font* font, std::string_view t, int maxWidth, std::vector<Line>& out) {
+void BreakLines(TTF_Font* font, std::string_view t, int maxWidth, std::vector<Line>& out,
+                bool* splitWord = nullptr) {
   out.clear();
   std::string scratch;
+  bool split = false;
   size_t begin = 0;
   for (size_t i = 0; i <= t.size(); ++i) {
     if (i == t.size() || t[i] == '\n') {
       size_t end = i;
       if (end > begin && t[end - 1] == '\r') --end;
-      BreakParagraph(font, t, begin, end, maxWidth, out, scratch);
+      BreakParagraph(font, t, begin, end, maxWidth, out, scratch, split);
       begin = i + 1;
     }
   }
+  if (splitWord) *splitWord = split;
 }
 
 int LineStep(TTF_Font* font, float spacing) {
@@ -235,18 +246,23 @@ TextImage TextRasterizer::Render(const TextRequest& r) {
   return img;
 }
 
-Vec2 TextRasterizer::Measure(const TextRequest& r, int* lineCount) {
+Vec2 TextRasterizer::Measure(const TextRequest& r, int* lineCount, bool* splitWord) {
   if (lineCount) *lineCount = 0;
+  if (splitWord) *splitWord = false;
   TTF_Font* font = FontLibrary::Get(r.language, r.family, r.bold, r.italic, r.pixelSize);
   if (!font || r.text.empty()) return {};
   std::vector<Line> lines;
-  BreakLines(font, r.text, r.maxWidth, lines);
+  BreakLines(font, r.text, r.maxWidth, lines, splitWord);
   int width = 0;
   for (const Line& l : lines) width = std::max(width, l.width);
   const int height =
       TTF_FontHeight(font) + static_cast<int>(lines.size() - 1) * LineStep(font, r.lineSpacing);
   if (lineCount) *lineCount = static_cast<int>(lines.size());
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::u32string TextRasterizer::MissingGlyphs(const TextRequest& r) {
+  return FontLibrary::Missing(r.language, r.family, r.bold, r.text);
 }
 
 bool TextRasterizer::HasCjk(std::string_view text) {

@@ -1,9 +1,10 @@
 #pragma once
-// Lays out and rasterises UI text: breaks lines (at spaces, between CJK
-// characters, never before closing punctuation, mid-word only when a word
-// does not fit), and draws the lines white on transparent into one texture
-// (the graphic's colour tints it). Results are cached by content and
-// settings, so identical labels share one texture.
+// Lays out and rasterises UI text: breaks lines (at spaces, between Chinese
+// and Japanese characters, Korean at spaces only, never before closing
+// punctuation, mid-word only when a word does not fit), and draws the lines
+// white on transparent into one texture (the graphic's colour tints it).
+// Results are cached by content and settings, so identical labels share one
+// texture.
 
 #include <memory>
 #include <string>
@@ -37,8 +38,11 @@ struct TextImage {
 class TextRasterizer {
  public:
   static TextImage Render(const TextRequest& request);
-  // Size in pixels of all lines (maxHeight ignored) and their number.
-  static Vec2 Measure(const TextRequest& request, int* lines = nullptr);
+  // Size in pixels of all lines (maxHeight ignored), their number, and
+  // whether a word wider than maxWidth had to be broken inside.
+  static Vec2 Measure(const TextRequest& request, int* lines = nullptr, bool* splitWord = nullptr);
+  // The characters of the text the request's font has no glyph for.
+  static std::u32string MissingGlyphs(const TextRequest& request);
   // The language whose font suits the characters of `text`: "ko" for
   // Hangul, "ja" for kana, Chinese (appLanguage if it is a Chinese
   // variant, else "zh-cn"; "ja" for a Japanese app) for other Han

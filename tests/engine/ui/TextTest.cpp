@@ -134,6 +134,80 @@ TEST_F(TextTest, WrapsAtSpacesInLatinAndBetweenCharactersInCjk) {
   EXPECT_GT(InkIn({130, 300, 190, 170}).count, 0);  // now it runs past the rectangle
 }
 
+// What the content check asks: how a text lays out in a box at a screen
+// scale, whether a word had to be broken, which characters no glyph draws.
+struct FitCase {
+  const char* name;
+  const char* language;
+  const char* text;
+  float width;  // box, canvas units; 60 high (two lines of 20)
+  int lines;
+  bool splitWord;
+  bool overflows;
+  const char* missing;  // UTF-8
+};
+
+const FitCase kFits[] = {
+    {"latin_wraps_at_spaces", "en", "one two three", 90, 2, false, false, ""},
+    {"latin_word_too_wide", "en", "Antidisestablishmentarianism", 90, 4, true, true, ""},
+    {"chinese_breaks_between_characters", "zh-cn", "在房间里找到钥匙", 90, 2, false, false, ""},
+    {"korean_wraps_at_spaces", "ko", "열쇠를 찾으세요", 90, 2, false, false, ""},
+    {"korean_word_is_not_split_where_it_fits", "ko", "찾으세요 열쇠를", 90, 2, false, false, ""},
+    {"korean_word_too_wide", "ko", "열쇠를찾으세요문을여세요", 90, 3, true, true, ""},
+    {"no_glyph", "en", "key \ue000\ue000", 200, 1, false, false, "\ue000"},
+};
+
+class TextFitTest : public TextTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(TextFitTest, LaysOutAsDrawingDoes) {
+  const FitCase& c = GetParam();
+  engine::Text* t = MakeText({0, 0, c.width, 60}, c.text, 20);
+  t->SetLanguage(c.language);
+  for (const float ppu : {1.0f, 0.7f}) {
+    const engine::TextFit fit = t->Fit({c.width, 60}, ppu);
+    EXPECT_EQ(fit.lines, c.lines) << ppu;
+    EXPECT_EQ(fit.splitWord, c.splitWord) << ppu;
+    EXPECT_EQ(fit.overflows, c.overflows) << ppu;
+    EXPECT_LE(fit.needed.x, c.width + 1) << ppu;
+    std::string missing;
+    for (char32_t ch : fit.missing) missing += ch == 0xE000 ? "\ue000" : "?";
+    EXPECT_EQ(missing, c.missing);
+  }
+  Frames(1);
+  EXPECT_EQ(t->lineCount(), std::min(c.lines, 2));  // what is drawn: the lines that fit
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest, ::testing::ValuesIn(kFits),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(TextTest, BestFitDrawsAtTheLargestSizeThatFitsTheBox) {
+  const char* text = "Look under the lamp, then behind the clock";
+  engine::Text* t = MakeText({0, 0, 200, 60}, text, 30);
+  EXPECT_TRUE(t->Fit({200, 60}, 1).overflows);
+  t->SetBestFit(true, 8, 30);
+  for (const float ppu : {1.0f, 0.7f}) {
+    const engine::TextFit fit = t->Fit({200, 60}, ppu);
+    EXPECT_FALSE(fit.overflows) << ppu;
+    EXPECT_GE(fit.fontSize, 8);
+    EXPECT_LT(fit.fontSize, 30);
+    t->SetBestFit(true, 8, fit.fontSize + 1);  // one size larger does not fit
+    EXPECT_EQ(t->Fit({200, 60}, ppu).fontSize, fit.fontSize) << ppu;
+    t->SetBestFit(true, 8, 30);
+  }
+  Frames(1);
+  EXPECT_EQ(t->lineCount(), t->Fit({200, 60}, 1).lines);  // every line is drawn
+  t->SetBestFit(true, 8, 12);                             // a short text keeps the largest size
+  t->SetText("Key");
+  EXPECT_EQ(t->Fit({200, 60}, 1).fontSize, 12);
+  t->SetBestFit(true, 40, 60);  // nothing fits: the smallest, reported
+  t->SetText(text);
+  const engine::TextFit none = t->Fit({200, 60}, 1);
+  EXPECT_EQ(none.fontSize, 40);
+  EXPECT_TRUE(none.overflows);
+}
+
 TEST_F(TextTest, TruncateDropsLinesThatDoNotFitAndOverflowKeepsThem) {
   engine::Text* t = MakeText({10, 200, 120, 40}, "one two three four five six", 20);
   Frames(1);

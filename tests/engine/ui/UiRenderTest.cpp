@@ -243,4 +243,26 @@ TEST_F(UiRenderTest, OverlayCanvasDrawsInScreenPixels) {
   EXPECT_EQ(Pixel(290, 470), kBlack);
 }
 
+// Above every canvas and sprite the cameras draw, whatever their sorting
+// layer, as modal dialogs and adverts need.
+TEST_F(UiRenderTest, OverlayCanvasesDrawAboveEveryLayerInTheirSortingOrder) {
+  engine::Canvas* high = MakeCanvas("High", 32000, engine::SortingLayers::names().back());
+  MakeImage(high->gameObject(), "Blue", {0, 0, 100, 100}, {0, 0, 1, 1});
+  engine::GameObject* a = engine::GameObject::CreateUI("OverlayA");
+  auto* first = a->AddComponent<engine::Canvas>();
+  first->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+  first->SetSortingOrder(2);
+  MakeImage(a, "Red", {0, 0, 40, 40}, {1, 0, 0, 1});
+  engine::GameObject* b = engine::GameObject::CreateUI("OverlayB");
+  auto* second = b->AddComponent<engine::Canvas>();
+  second->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+  second->SetSortingOrder(1);
+  MakeImage(b, "Green", {20, 20, 40, 40}, {0, 1, 0, 1});
+  Frames(1);
+  EXPECT_EQ(Pixel(10, 10), kRed);
+  EXPECT_EQ(Pixel(30, 30), kRed);    // order 2 above order 1
+  EXPECT_EQ(Pixel(50, 50), kGreen);  // above the blue of the last layer
+  EXPECT_EQ(Pixel(80, 80), kBlue);
+}
+
 }  // namespace

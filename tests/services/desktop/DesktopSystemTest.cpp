@@ -151,7 +151,7 @@ TEST_F(DesktopSystemTest, RewardedVideoFlowsFromRequestThroughTheOverlayToTheRew
   ASSERT_NE(Overlay(), nullptr);
   EXPECT_TRUE(Overlay()->watched());
 
-  Overlay()->panel()->Click(0);  // the close control
+  Overlay()->ClickClose();
   ASSERT_TRUE(Until([&] { return Ready("rewardedvideo"); })) << "no reload after closing";
   Frames(1);
   EXPECT_EQ(Overlay(), nullptr);
@@ -178,7 +178,7 @@ TEST_F(DesktopSystemTest, ClosingTheVideoEarlyGrantsNothing) {
   lockwise::AdsUtils::SP()->ShowRewardedVideo([&](auto&, auto&) { ++calls; });
   ASSERT_NE(Overlay(), nullptr);
   Frames(10);
-  Overlay()->panel()->Click(0);
+  Overlay()->ClickClose();
   ASSERT_TRUE(Until([&] { return Ready("rewardedvideo"); }));
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(lockwise::AdsUtils::SP()->IsWaiting());  // as when a phone video is closed early
@@ -210,7 +210,7 @@ TEST_F(DesktopSystemTest, BannerGivesWayToTheInterstitialOverlay) {
   EXPECT_FALSE(Overlay()->rewarded());
   ASSERT_TRUE(Until([&] { return !system->AdsPlugin()->IsBannerShown("banner"); }));
   ASSERT_TRUE(Until([&] { return Overlay()->watched(); }));
-  Overlay()->panel()->Click(0);
+  Overlay()->ClickClose();
   ASSERT_TRUE(Until([&] { return system->AdsPlugin()->IsBannerShown("banner"); }));
   ASSERT_TRUE(Until([&] { return Ready("interstitial"); }));
 }
