@@ -5,7 +5,9 @@
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
 #include "screens/setup/SetUpTypes.h"
+#include "screens/stage/StageSceneTypes.h"
 #include "screens/tips/TipsTypes.h"
+#include "screens/welcome/WelcomeTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
   RegisterResultTypes();
   RegisterSetUpTypes();
   RegisterTipsTypes();
+  RegisterWelcomeTypes();
+  RegisterStageSceneTypes();
 }
 
 }  // namespace lockwise
