@@ -13,7 +13,8 @@ namespace lockwise {
 namespace {
 
 void Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (Tamber::TBAudioManager* audio = Tamber::TBAudioManager::SP(); audio && clip) audio->PlaySound(clip, false);
+  if (Tamber::TBAudioManager* audio = Tamber::TBAudioManager::SP(); audio && clip)
+    audio->PlaySound(clip, false);
 }
 
 }  // namespace

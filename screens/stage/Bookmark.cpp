@@ -74,7 +74,8 @@ void Bookmark::onClickItem(engine::GameObject*, engine::PointerEventData&) {
 void Bookmark::updateLock() {
   const bool locked = m_lockType == kLocked;
   if (Tamber::TBEventTriggerListener* listener = m_Listener.Get())
-    if (auto* press = listener->gameObject()->GetComponent<Tamber::TBButtonScale>()) press->SetEnabled(!locked);
+    if (auto* press = listener->gameObject()->GetComponent<Tamber::TBButtonScale>())
+      press->SetEnabled(!locked);
   if (engine::RectTransform* picture = js_Image.Get()) picture->gameObject()->SetActive(!locked);
   if (engine::GameObject* lock = m_LockImg.Get()) lock->SetActive(locked);
   if (Tamber::TBImageGray* gray = ImageGray()) gray->SetIsGray(locked);
@@ -86,8 +87,10 @@ void Bookmark::updateLock() {
     image->SetSprite(m_lockType == kWon && m_WonSp ? m_WonSp : m_openSp);
   }
   if (engine::Text* num = m_NumTxt.Get()) {
-    if (m_lockType == kWon) num->SetColor(kWonNumColor);
-    else if (!locked) num->SetColor(kOpenNumColor);
+    if (m_lockType == kWon)
+      num->SetColor(kWonNumColor);
+    else if (!locked)
+      num->SetColor(kOpenNumColor);
   }
   if (locked) SetSelectType(0);
 }

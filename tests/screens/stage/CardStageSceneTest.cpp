@@ -1,0 +1,203 @@
+// The level selection book through the real start-up and input path: the
+// page it opens on, the look of each lock state, and that only a second
+// tap on an open level's bookmark starts it, however the player taps.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lockwise/progress/LWUserDataManager.h"
+#include "lockwise/shared/KRInstance.h"
+#include "screens/stage/Bookmark.h"
+#include "screens/stage/CardStageScene.h"
+#include "screens/stage/MenuTest.h"
+#include "support/LogLines.h"
+#include "widgets/buttons/TBButtonScale.h"
+#include "widgets/buttons/TBImageGray.h"
+#include "widgets/pageview/TBPageView.h"
+
+namespace menutest {
+namespace {
+
+using lockwise::Bookmark;
+using lockwise::CardStageScene;
+
+class CardStageSceneTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    StartOn("StageScene");
+  }
+  // Shown inside the screen's width: on the page in view.
+  bool OnScreen(const Bookmark* b) const {
+    const float x = ScreenCentre(b->gameObject()).x;
+    return x > 0 && x < 320;
+  }
+};
+
+TEST_F(CardStageSceneTest, OpensOnThePageOfTheLevelLeft) {
+  struct Case {
+    int curLevel;
+    int page;
+  };
+  const Case cases[] = {{0, 1}, {1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 2}, {99, 2}, {-3, 1}};
+  for (const Case& c : cases) {
+    lockwise::KRInstance::SP()->curLevel = c.curLevel;
+    Enter("StageScene");
+    CardStageScene* book = Book();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(CardStageScene::CurPage(), c.page) << c.curLevel;
+    EXPECT_EQ(book->m_ScrollRect->currentPage(), c.page - 1) << c.curLevel;
+    EXPECT_EQ(book->turnPage[0]->sprite(), c.page == 1 ? book->m_Light : book->m_Gray) << c.curLevel;
+    EXPECT_EQ(book->turnPage[1]->sprite(), c.page == 2 ? book->m_Light : book->m_Gray) << c.curLevel;
+    EXPECT_EQ(book->m_PreBtn->activeSelf(), c.page == 2) << c.curLevel;
+    EXPECT_EQ(book->m_NextBtn->activeSelf(), c.page == 1) << c.curLevel;
+    EXPECT_EQ(OnScreen(BookmarkOf(1)), c.page == 1) << c.curLevel;
+    EXPECT_EQ(OnScreen(BookmarkOf(21)), c.page == 2) << c.curLevel;
+  }
+}
+
+TEST_F(CardStageSceneTest, BookmarksShowTheLockStateOfTheirLevel) {
+  lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s1 won, s2 open
+  Enter("StageScene");
+  struct Case {
+    int number;
+    int lockType;
+  };
+  const Case cases[] = {{1, 2}, {2, 1}, {3, 0}, {7, 0}, {40, 0}};
+  for (const Case& c : cases) {
+    const Bookmark* b = BookmarkOf(c.number);
+    ASSERT_NE(b, nullptr);
+    const bool locked = c.lockType == 0;
+    EXPECT_EQ(b->LockType(), c.lockType) << c.number;
+    EXPECT_EQ(b->m_NumTxt->text(), std::to_string(c.number));
+    EXPECT_EQ(b->gameObject()->GetComponent<Tamber::TBButtonScale>()->enabled(), !locked) << c.number;
+    EXPECT_EQ(b->js_Image->gameObject()->activeSelf(), !locked) << c.number;
+    EXPECT_EQ(b->m_LockImg->activeSelf(), locked) << c.number;
+    EXPECT_EQ(b->gameObject()->GetComponent<Tamber::TBImageGray>()->IsGray(), locked) << c.number;
+    if (c.lockType == 2) {
+      EXPECT_EQ(b->m_NumTxt->color(), Bookmark::kWonNumColor);
+      EXPECT_EQ(b->m_Image->sprite(), b->m_WonSp);
+    }
+    if (c.lockType == 1) {
+      EXPECT_EQ(b->m_NumTxt->color(), engine::Color::White());
+    }
+  }
+}
+
+TEST_F(CardStageSceneTest, TheFirstTapSelectsAnOpenLevelAndTheSecondStartsIt) {
+  Bookmark* first = BookmarkOf(1);
+  Tap(first->gameObject());
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(Book()->selectedItem(), first);
+  EXPECT_TRUE(first->m_SelectedImg->activeSelf());
+  Tap(first->gameObject());
+  EXPECT_EQ(starts, std::vector<std::string>{"s1"});
+  EXPECT_EQ(Active(), "Level1");
+}
+
+TEST_F(CardStageSceneTest, ADoubleTapStartsTheLevelOnce) {
+  DoubleTap(BookmarkOf(1)->gameObject());
+  EXPECT_EQ(starts, std::vector<std::string>{"s1"});
+  EXPECT_EQ(Active(), "Level1");
+}
+
+TEST_F(CardStageSceneTest, LockedBookmarksNeverStartALevelHoweverTheyAreTapped) {
+  Bookmark* locked = BookmarkOf(2);
+  Bookmark* open = BookmarkOf(1);
+  // No press effect.
+  Down(locked->gameObject());
+  Frames(1);
+  EXPECT_EQ(locked->transform()->localScale().x, 1.0f);
+  Up(locked->gameObject());
+  Frames(2);
+  Tap(locked->gameObject());
+  Tap(locked->gameObject());
+  DoubleTap(locked->gameObject());
+  // After an open level was selected, too.
+  Tap(open->gameObject());
+  DoubleTap(locked->gameObject());
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(Book()->selectedItem(), open);
+  EXPECT_FALSE(locked->m_SelectedImg->activeSelf());
+
+  // Two fingers in one frame, on the selected open level and a locked one.
+  engine::Input::SetMultiTouchEnabled(true);
+  Down(open->gameObject(), 0);
+  Down(locked->gameObject(), 1);
+  Frames(1);
+  Up(locked->gameObject(), 1);
+  Up(open->gameObject(), 0);
+  Frames(2);
+  EXPECT_EQ(starts, std::vector<std::string>{"s1"});
+  EXPECT_EQ(Active(), "Level1");
+}
+
+TEST_F(CardStageSceneTest, TapsWhileThePageTurnsStartNothing) {
+  lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s2 open
+  Enter("StageScene");
+  CardStageScene* book = Book();
+  Bookmark* open = BookmarkOf(2);
+  Tap(open->gameObject());
+  ASSERT_EQ(book->selectedItem(), open);
+  // The next-page button, then at once the selected bookmark as it slides.
+  Tap(book->m_NextBtn.Get());
+  ASSERT_TRUE(book->m_ScrollRect->isSettling());
+  Tap(open->gameObject());
+  DoubleTap(BookmarkOf(22)->gameObject());
+  EXPECT_TRUE(starts.empty());
+  Frames(60);
+  ASSERT_FALSE(book->m_ScrollRect->isSettling());
+  EXPECT_EQ(CardStageScene::CurPage(), 2);
+  DoubleTap(BookmarkOf(21)->gameObject());  // no level of its own
+  EXPECT_TRUE(starts.empty());
+  // Back to page 1: not while the page slides in, then one more tap starts
+  // the selected level.
+  Tap(book->m_PreBtn.Get());
+  Frames(14);  // nearly settled: a press and release land on the same bookmark
+  const engine::Vec2 at = ScreenCentre(open->gameObject());
+  engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+  Frames(1);
+  engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+  Frames(1);
+  ASSERT_TRUE(book->m_ScrollRect->isSettling());
+  EXPECT_TRUE(starts.empty());
+  Frames(60);
+  Tap(open->gameObject());
+  EXPECT_EQ(starts, std::vector<std::string>{"s2"});
+}
+
+TEST_F(CardStageSceneTest, AnOpenLevelWithoutItsSceneLeavesTheBookRunning) {
+  lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s2 open, no scene shipped
+  Enter("StageScene");
+  testsupport::LogLines log;
+  DoubleTap(BookmarkOf(2)->gameObject());
+  Frames(2);
+  EXPECT_EQ(starts, std::vector<std::string>{"s2"});
+  EXPECT_EQ(Active(), "StageScene");
+  EXPECT_FALSE(log.empty());
+  // The selection moves to another bookmark and that one starts.
+  Tap(BookmarkOf(1)->gameObject());
+  Tap(BookmarkOf(1)->gameObject());
+  EXPECT_EQ(starts, (std::vector<std::string>{"s2", "s1"}));
+  EXPECT_EQ(Active(), "Level1");
+}
+
+TEST_F(CardStageSceneTest, HomeGoesToTheTitleAndTheNextVisitOpensOnPageOne) {
+  lockwise::KRInstance::SP()->curLevel = 21;
+  Enter("StageScene");
+  ASSERT_EQ(CardStageScene::CurPage(), 2);
+  engine::GameObject* home = Book()->gameObject()->FindChild("SafeArea/HomeBtn");
+  ASSERT_NE(home, nullptr);
+  Tap(home);
+  EXPECT_EQ(Active(), "Welcome");
+  EXPECT_EQ(lockwise::KRInstance::SP()->curLevel, 0);
+  Enter("StageScene");
+  EXPECT_EQ(CardStageScene::CurPage(), 1);
+}
+
+}  // namespace
+}  // namespace menutest
