@@ -128,6 +128,16 @@ void CardStageScene::onPageChanged() {
   onUpdatePageBtn();
 }
 
+void CardStageScene::ClickList() {
+  if (engine::GameObject* list = m_ListView.Get()) list->SetActive(true);
+  if (engine::GameObject* book = m_BookView.Get()) book->SetActive(false);
+}
+
+void CardStageScene::ClickBook() {
+  if (engine::GameObject* book = m_BookView.Get()) book->SetActive(true);
+  if (engine::GameObject* list = m_ListView.Get()) list->SetActive(false);
+}
+
 void CardStageScene::ClickNextStage() { SetCurPage(CurPage() + 1); }
 
 void CardStageScene::ClickPreStage() { SetCurPage(CurPage() - 1); }

@@ -7,6 +7,8 @@
 // asked for in the same frame are ignored, and a level is started only when
 // the progress has it open, so no tapping starts a locked level.
 //
+// The list button shows the flat level list instead of the book.
+//
 // The page state is kept across scene loads for the run; each start
 // computes the page again from curLevel.
 
@@ -49,6 +51,9 @@ class CardStageScene : public engine::Component {
   std::vector<engine::Ref<engine::Image>> turnPage;  // a dot per page
   std::shared_ptr<engine::Sprite> m_Gray;
   std::shared_ptr<engine::Sprite> m_Light;
+  // The book and the flat level list (StageScene) shown instead of it.
+  engine::Ref<engine::GameObject> m_BookView;
+  engine::Ref<engine::GameObject> m_ListView;
 
   // The page `curLevel` opens on with `pageLevel` bookmarks a page, within
   // 1..pages.
@@ -61,6 +66,9 @@ class CardStageScene : public engine::Component {
   void ClickAchBtn();
   void ClickNextStage();
   void ClickPreStage();
+  // Shows the flat list instead of the book, and the book again.
+  void ClickList();
+  void ClickBook();
   void onSelectLevel(StageItem& item);
   void ChangeMSelectedItem(StageItem& item);
   // Launch's level-over action: back to the level selection.

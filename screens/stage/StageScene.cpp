@@ -20,6 +20,15 @@ int StageScene::Comparer(const LevelVo& x, const LevelVo& y) {
   return x.Order > y.Order ? 1 : 0;
 }
 
+engine::Vec2 StageScene::CellPosition(int index, const engine::RectTransform& box) const {
+  const int columns = std::max(m_Columns, 1);
+  const int column = index % columns;
+  const int row = index / columns;
+  const float left = -0.5f * static_cast<float>(columns - 1) * m_CellSize.x;
+  const float top = 0.5f * box.rect().height - 0.5f * m_CellSize.y;
+  return {left + static_cast<float>(column) * m_CellSize.x, top - static_cast<float>(row) * m_CellSize.y};
+}
+
 void StageScene::Start() {
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
   PlayButtonSounds(*gameObject());
@@ -37,6 +46,8 @@ void StageScene::Start() {
     auto* item = copy ? copy->GetComponent<StageItem>() : nullptr;
     if (!item) continue;
     copy->SetActive(true);
+    if (auto* cell = dynamic_cast<engine::RectTransform*>(copy->transform()))
+      cell->SetAnchoredPosition(CellPosition(static_cast<int>(i), *box));
     item->InitData(m_Lists[i].ID, static_cast<int>(i) + 1, LevelLockType(m_Lists[i].ID));
     item->OnSelectedHanld = [self](StageItem& tapped) {
       if (StageScene* scene = self.Get()) scene->onSelectLevel(tapped);

@@ -1,6 +1,7 @@
 #pragma once
 // The flat level list: a copy of the item template per level, numbered in
-// level order, made children of the box. The first tap on a playable item
+// level order, made children of the box and laid out in rows of m_Columns
+// cells from its top. The first tap on a playable item
 // selects it, a tap on another moves the selection, a second tap on the
 // selected one starts its level (only when the progress has it open, and
 // once a frame).
@@ -10,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec.h"
 #include "lockwise/records/LevelVo.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ class StageScene : public engine::Component {
 
   engine::Ref<StageItem> m_ItemTemplate;
   engine::Ref<engine::RectTransform> m_Box;
+  int m_Columns = 5;
+  engine::Vec2 m_CellSize{110, 110};
 
   // -1, 0 or 1 as x.Order is below, equal to or above y.Order.
   static int Comparer(const LevelVo& x, const LevelVo& y);
@@ -41,6 +45,9 @@ class StageScene : public engine::Component {
   void Start() override;
 
  private:
+  // Where item `index` sits in the box, centred on the box's centre line.
+  engine::Vec2 CellPosition(int index, const engine::RectTransform& box) const;
+
   engine::Ref<StageItem> m_SelectedItem;
   std::vector<engine::Ref<StageItem>> m_items;
   int64_t m_startFrame = -1;

@@ -45,14 +45,20 @@ void RegisterStageSceneTypes() {
       .Field("turnPage", &CardStageScene::turnPage)
       .Field("m_Gray", &CardStageScene::m_Gray)
       .Field("m_Light", &CardStageScene::m_Light)
+      .Field("m_BookView", &CardStageScene::m_BookView)
+      .Field("m_ListView", &CardStageScene::m_ListView)
       // For the buttons' click bindings.
       .Method("ClickHome", &CardStageScene::ClickHome)
       .Method("ClickAchBtn", &CardStageScene::ClickAchBtn)
       .Method("ClickNextStage", &CardStageScene::ClickNextStage)
-      .Method("ClickPreStage", &CardStageScene::ClickPreStage);
+      .Method("ClickPreStage", &CardStageScene::ClickPreStage)
+      .Method("ClickList", &CardStageScene::ClickList)
+      .Method("ClickBook", &CardStageScene::ClickBook);
   engine::RegisterComponent<StageScene>("StageScene")
       .Field("m_ItemTemplate", &StageScene::m_ItemTemplate)
       .Field("m_Box", &StageScene::m_Box)
+      .Field("m_Columns", &StageScene::m_Columns)
+      .Field("m_CellSize", &StageScene::m_CellSize)
       .Method("onClickHome", &StageScene::onClickHome);
 }
 

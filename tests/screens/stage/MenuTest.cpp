@@ -31,7 +31,8 @@ void RecordStarts::CreateLevel() {
 
 void MenuTest::SetUp() {
   EngineTest::SetUp();
-  overlay = std::make_unique<testsupport::ResourceOverlay>(LOCKWISE_RESOURCE_DIR, LOCKWISE_TEST_DATA_DIR "/level");
+  overlay =
+      std::make_unique<testsupport::ResourceOverlay>(LOCKWISE_RESOURCE_DIR, LOCKWISE_TEST_DATA_DIR "/level");
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();
   ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
@@ -116,7 +117,7 @@ lockwise::Bookmark* MenuTest::BookmarkOf(int number) {
   const std::vector<lockwise::Bookmark*> all =
       book->m_content->gameObject()->GetComponentsInChildren<lockwise::Bookmark>(true);
   return number >= 1 && static_cast<size_t>(number) <= all.size() ? all[static_cast<size_t>(number) - 1]
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 nlohmann::json MenuTest::Saved() const {
