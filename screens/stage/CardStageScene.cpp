@@ -126,6 +126,9 @@ void CardStageScene::onPageChanged() {
   m_CurPage = view->currentPage() + 1;
   SetPageNumber(m_CurPage - 1);
   onUpdatePageBtn();
+  // A turned page starts afresh: a level selected before needs two taps again.
+  if (StageItem* selected = m_SelectedItem.Get()) selected->SetSelectType(0);
+  m_SelectedItem = nullptr;
 }
 
 void CardStageScene::ClickList() {

@@ -5,7 +5,8 @@
 // selects it; a second tap on the selected one starts its level. Taps while
 // a page turns, on a bookmark of a page not shown, or after a start was
 // asked for in the same frame are ignored, and a level is started only when
-// the progress has it open, so no tapping starts a locked level.
+// the progress has it open, so no tapping starts a locked level. Turning
+// the page clears the selection.
 //
 // The list button shows the flat level list instead of the book.
 //

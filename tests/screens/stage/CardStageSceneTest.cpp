@@ -154,8 +154,8 @@ TEST_F(CardStageSceneTest, TapsWhileThePageTurnsStartNothing) {
   EXPECT_EQ(CardStageScene::CurPage(), 2);
   DoubleTap(BookmarkOf(21)->gameObject());  // no level of its own
   EXPECT_TRUE(starts.empty());
-  // Back to page 1: not while the page slides in, then one more tap starts
-  // the selected level.
+  // Back to page 1: not while the page slides in; the turn cleared the
+  // selection, so two more taps start the level.
   Tap(book->m_PreBtn.Get());
   Frames(14);  // nearly settled: a press and release land on the same bookmark
   const engine::Vec2 at = ScreenCentre(open->gameObject());
@@ -166,6 +166,9 @@ TEST_F(CardStageSceneTest, TapsWhileThePageTurnsStartNothing) {
   ASSERT_TRUE(book->m_ScrollRect->isSettling());
   EXPECT_TRUE(starts.empty());
   Frames(60);
+  EXPECT_EQ(book->selectedItem(), nullptr);
+  Tap(open->gameObject());
+  EXPECT_TRUE(starts.empty());
   Tap(open->gameObject());
   EXPECT_EQ(starts, std::vector<std::string>{"s2"});
 }

@@ -44,7 +44,8 @@ TEST_F(StageSceneListTest, ItemsAreNumberedInLevelOrderAndCarryTheirLockState) {
     EXPECT_EQ(Item(n)->m_NumTxt->text(), std::to_string(n));
     EXPECT_EQ(Item(n)->LevelID(), "s" + std::to_string(n));
     EXPECT_EQ(Item(n)->LockType(), lockTypes[n - 1]) << n;
-    EXPECT_EQ(Item(n)->m_NumTxt->color(), lockTypes[n - 1] ? Item(n)->m_NormaledColor : Item(n)->m_DisableColor);
+    EXPECT_EQ(Item(n)->m_NumTxt->color(),
+              lockTypes[n - 1] ? Item(n)->m_NormaledColor : Item(n)->m_DisableColor);
   }
 }
 
