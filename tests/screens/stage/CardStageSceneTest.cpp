@@ -173,6 +173,27 @@ TEST_F(CardStageSceneTest, TapsWhileThePageTurnsStartNothing) {
   EXPECT_EQ(starts, std::vector<std::string>{"s2"});
 }
 
+TEST_F(CardStageSceneTest, ADragAcrossTheBookTurnsThePageAndTheDotsAndButtonsFollow) {
+  // Across most of the page: a page turn however long it takes.
+  const engine::Vec2 from = ScreenCentre(BookmarkOf(8)->gameObject());
+  engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {from.x - 20.0f * i, from.y});
+    Frames(1);
+  }
+  engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {from.x - 200, from.y});
+  Frames(60);
+  CardStageScene* book = Book();
+  EXPECT_EQ(CardStageScene::CurPage(), 2);
+  EXPECT_EQ(book->turnPage[1]->sprite(), book->m_Light);
+  EXPECT_TRUE(book->m_PreBtn->activeSelf());
+  EXPECT_FALSE(book->m_NextBtn->activeSelf());
+  EXPECT_TRUE(OnScreen(BookmarkOf(21)));
+  EXPECT_EQ(book->selectedItem(), nullptr);
+  EXPECT_TRUE(starts.empty());
+}
+
 TEST_F(CardStageSceneTest, AnOpenLevelWithoutItsSceneLeavesTheBookRunning) {
   lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s2 open, no scene shipped
   Enter("StageScene");
