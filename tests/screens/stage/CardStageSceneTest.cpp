@@ -91,6 +91,7 @@ TEST_F(CardStageSceneTest, BookmarksShowTheLockStateOfTheirLevel) {
 TEST_F(CardStageSceneTest, TheFirstTapSelectsAnOpenLevelAndTheSecondStartsIt) {
   Bookmark* first = BookmarkOf(1);
   Tap(first->gameObject());
+  EXPECT_EQ(ClicksPlaying(), 1);
   EXPECT_TRUE(starts.empty());
   EXPECT_EQ(Book()->selectedItem(), first);
   EXPECT_TRUE(first->m_SelectedImg->activeSelf());
@@ -108,12 +109,13 @@ TEST_F(CardStageSceneTest, ADoubleTapStartsTheLevelOnce) {
 TEST_F(CardStageSceneTest, LockedBookmarksNeverStartALevelHoweverTheyAreTapped) {
   Bookmark* locked = BookmarkOf(2);
   Bookmark* open = BookmarkOf(1);
-  // No press effect.
+  // No press effect, no sound.
   Down(locked->gameObject());
   Frames(1);
   EXPECT_EQ(locked->transform()->localScale().x, 1.0f);
   Up(locked->gameObject());
   Frames(2);
+  EXPECT_EQ(ClicksPlaying(), 0);
   Tap(locked->gameObject());
   Tap(locked->gameObject());
   DoubleTap(locked->gameObject());

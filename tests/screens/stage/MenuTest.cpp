@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -12,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/audio/TBAudioManager.h"
+#include "framework/audio/TBBaseAudio.h"
 #include "framework/director/TBDirector.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/SaveFileTool.h"
@@ -118,6 +122,13 @@ lockwise::Bookmark* MenuTest::BookmarkOf(int number) {
       book->m_content->gameObject()->GetComponentsInChildren<lockwise::Bookmark>(true);
   return number >= 1 && static_cast<size_t>(number) <= all.size() ? all[static_cast<size_t>(number) - 1]
                                                                   : nullptr;
+}
+
+int MenuTest::ClicksPlaying() {
+  int n = 0;
+  for (const Tamber::TBBaseAudio* s = Tamber::TBAudioManager::SP()->head(); s; s = s->Next)
+    if (s->source() && s->source()->clip() && s->source()->clip()->name() == "click" && s->IsPlaying()) ++n;
+  return n;
 }
 
 nlohmann::json MenuTest::Saved() const {

@@ -62,6 +62,8 @@ class MenuTest : public testsupport::EngineTest {
   static lockwise::CardStageScene* Book();
   // The bookmark numbered `number` (from 1), in page order.
   static lockwise::Bookmark* BookmarkOf(int number);
+  // Sounds of the audio manager playing the button clip "Audio/click".
+  static int ClicksPlaying();
   // The saved progress as written to the data folder.
   nlohmann::json Saved() const;
 
