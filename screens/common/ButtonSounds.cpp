@@ -19,10 +19,10 @@ void Play(const std::shared_ptr<engine::AudioClip>& clip) {
 
 }  // namespace
 
-void PlayButtonSounds(engine::GameObject& root) {
-  for (Tamber::TBButtonScale* button : root.GetComponentsInChildren<Tamber::TBButtonScale>(true))
+void PlayButtonSounds(engine::GameObject& root, bool includeInactive) {
+  for (Tamber::TBButtonScale* button : root.GetComponentsInChildren<Tamber::TBButtonScale>(includeInactive))
     if (button->BtnAudio) button->onClick.AddListener([clip = button->BtnAudio] { Play(clip); });
-  for (Tamber::TBButtonToggle* toggle : root.GetComponentsInChildren<Tamber::TBButtonToggle>(true))
+  for (Tamber::TBButtonToggle* toggle : root.GetComponentsInChildren<Tamber::TBButtonToggle>(includeInactive))
     if (toggle->BtnAudio) toggle->onClick.AddListener([clip = toggle->BtnAudio](bool) { Play(clip); });
 }
 

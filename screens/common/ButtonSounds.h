@@ -8,8 +8,9 @@ class GameObject;
 
 namespace lockwise {
 
-// Every TBButtonScale and TBButtonToggle under `root`, inactive ones too,
-// plays its BtnAudio once per click from now on.
-void PlayButtonSounds(engine::GameObject& root);
+// Every TBButtonScale and TBButtonToggle under `root` (inactive ones too
+// with `includeInactive`) plays its BtnAudio once per click from now on.
+// Call it once per button: a copy of a button takes its listeners along.
+void PlayButtonSounds(engine::GameObject& root, bool includeInactive = true);
 
 }  // namespace lockwise

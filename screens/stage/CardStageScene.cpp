@@ -60,7 +60,9 @@ void CardStageScene::Start() {
   SetPageNumber(m_CurPage - 1);
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
   InitBookmark();
-  PlayButtonSounds(*gameObject());
+  // The list plays its own.
+  engine::GameObject* book = m_BookView.Get();
+  PlayButtonSounds(book ? *book : *gameObject());
 }
 
 void CardStageScene::OnDestroy() {

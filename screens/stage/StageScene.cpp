@@ -31,12 +31,18 @@ engine::Vec2 StageScene::CellPosition(int index, const engine::RectTransform& bo
 
 void StageScene::Start() {
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
-  PlayButtonSounds(*gameObject());
   if (m_Lists.empty()) {
     for (const auto& [id, level] : LevelVoCfgMgr::SP()->ItemTable()) m_Lists.push_back(level.Clone());
     std::stable_sort(m_Lists.begin(), m_Lists.end(),
                      [](const LevelVo& x, const LevelVo& y) { return Comparer(x, y) < 0; });
   }
+  buildItems();
+  // After the copies are made, and not on the (inactive) template, whose
+  // copies would take its listeners along.
+  PlayButtonSounds(*gameObject(), false);
+}
+
+void StageScene::buildItems() {
   const StageItem* templ = m_ItemTemplate.Get();
   engine::RectTransform* box = m_Box.Get();
   if (!templ || !box) return;

@@ -45,6 +45,7 @@ class StageScene : public engine::Component {
   void Start() override;
 
  private:
+  void buildItems();
   // Where item `index` sits in the box, centred on the box's centre line.
   engine::Vec2 CellPosition(int index, const engine::RectTransform& box) const;
 

@@ -53,6 +53,7 @@ TEST_F(StageSceneListTest, TheSecondTapOnTheSelectedItemStartsItsLevel) {
   DoubleTap(Item(3)->gameObject());  // locked
   EXPECT_EQ(list->selectedItem(), nullptr);
   TapItem(1);
+  EXPECT_EQ(ClicksPlaying(), 1);
   EXPECT_EQ(list->selectedItem(), Item(1));
   EXPECT_TRUE(Item(1)->m_SelectedImg->enabled());
   TapItem(2);
