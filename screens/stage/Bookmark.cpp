@@ -44,7 +44,6 @@ void Bookmark::InitData(const std::string& levelID, int levelNum, int lockType) 
   m_levelID = levelID;
   if (engine::Text* num = m_NumTxt.Get()) num->SetText(std::to_string(levelNum));
   m_lockType = lockType;
-  updateSelected();
   updateLock();
 }
 
@@ -54,11 +53,7 @@ void Bookmark::SetLockType(int value) {
   updateLock();
 }
 
-void Bookmark::SetSelectType(int value) {
-  if (value == m_selectType) return;
-  m_selectType = value;
-  updateSelected();
-}
+void Bookmark::SetSelectType(int value) { m_selectType = value; }
 
 void Bookmark::ChangeSelectType(int num) {
   isChangeTo = !isChangeTo;
@@ -92,11 +87,6 @@ void Bookmark::updateLock() {
     else if (!locked)
       num->SetColor(kOpenNumColor);
   }
-  if (locked) SetSelectType(0);
-}
-
-void Bookmark::updateSelected() {
-  if (engine::GameObject* mark = m_SelectedImg.Get()) mark->SetActive(m_selectType == 1);
 }
 
 }  // namespace lockwise

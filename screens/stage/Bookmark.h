@@ -3,7 +3,7 @@
 // the lock shown and the picture hidden; taps are ignored. Playable: the
 // picture shown and the number in white, or for a won level on the won
 // ribbon in slate blue. A tap on a playable bookmark goes to the book
-// through OnSelectedHanld; the selected one shows its highlight.
+// through OnSelectedHanld. The select type has no look.
 
 #include <memory>
 
@@ -41,7 +41,6 @@ class Bookmark : public StageItem {
   // The ribbon of a won level; the image's own sprite otherwise.
   std::shared_ptr<engine::Sprite> m_WonSp;
   engine::Ref<engine::GameObject> m_LockImg;
-  engine::Ref<engine::GameObject> m_SelectedImg;
 
   void InitData(const std::string& levelID, int levelNum, int lockType) override;
   void SetLockType(int value) override;
@@ -58,7 +57,6 @@ class Bookmark : public StageItem {
 
  private:
   void updateLock();
-  void updateSelected();
 
   engine::Ref<Tamber::TBImageGray> m_ImageGray;
   std::shared_ptr<engine::Sprite> m_openSp;

@@ -128,9 +128,6 @@ void CardStageScene::onPageChanged() {
   m_CurPage = view->currentPage() + 1;
   SetPageNumber(m_CurPage - 1);
   onUpdatePageBtn();
-  // A turned page starts afresh: a level selected before needs two taps again.
-  if (StageItem* selected = m_SelectedItem.Get()) selected->SetSelectType(0);
-  m_SelectedItem = nullptr;
 }
 
 void CardStageScene::ClickList() {
@@ -167,19 +164,16 @@ void CardStageScene::onSelectLevel(StageItem& item) {
   const int perPage = BookmarksPerPage();
   if (perPage > 0 && (index < perPage ? 1 : 2) != m_CurPage) return;
   if (item.LockType() == StageItem::kLocked || LevelLockType(item.LevelID()) == StageItem::kLocked) return;
-  if (m_SelectedItem.Get() != &item) {
-    ChangeMSelectedItem(item);
-    return;
-  }
   m_startFrame = engine::Time::frameCount();
-  m_CurLevel = index;
+  m_SelectedItem = &item;
+  // The level's scene replaces this one at the start of the next frame.
   LevelManager::SP()->CreateLevel(item.LevelID());
+  item.SetSelectType(1);
+  m_CurLevel = index;
 }
 
 void CardStageScene::ChangeMSelectedItem(StageItem& item) {
-  if (StageItem* previous = m_SelectedItem.Get(); previous && previous != &item) previous->SetSelectType(0);
   m_SelectedItem = &item;
-  item.SetSelectType(1);
   m_CurLevel = std::max(IndexOf(item), 0);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // The level selection book ("StageScene"): two pages of bookmarks in a
 // paged view, a dot per page and previous/next page buttons. It opens on
-// the page of KRInstance::curLevel. The first tap on a playable bookmark
-// selects it; a second tap on the selected one starts its level. Taps while
-// a page turns, on a bookmark of a page not shown, or after a start was
-// asked for in the same frame are ignored, and a level is started only when
-// the progress has it open, so no tapping starts a locked level. Turning
-// the page clears the selection.
+// the page of KRInstance::curLevel. One tap on a playable bookmark starts
+// its level. Taps while a page turns, on a bookmark of a page not shown, or
+// after a start was asked for in the same frame are ignored, and a level is
+// started only when the progress has it open, so no tapping starts a locked
+// level.
 //
 // The list button shows the flat level list instead of the book.
 //
@@ -71,6 +70,7 @@ class CardStageScene : public engine::Component {
   void ClickList();
   void ClickBook();
   void onSelectLevel(StageItem& item);
+  // Selects without starting a level.
   void ChangeMSelectedItem(StageItem& item);
   // Launch's level-over action: back to the level selection.
   static void LevelOverAction();

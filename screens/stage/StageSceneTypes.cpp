@@ -29,8 +29,7 @@ void RegisterStageSceneTypes() {
       .Field("defaultPosX", &Bookmark::defaultPosX)
       .Field("isChangeTo", &Bookmark::isChangeTo)
       .Field("m_WonSp", &Bookmark::m_WonSp)
-      .Field("m_LockImg", &Bookmark::m_LockImg)
-      .Field("m_SelectedImg", &Bookmark::m_SelectedImg);
+      .Field("m_LockImg", &Bookmark::m_LockImg);
   engine::RegisterComponent<NumStageItem, StageItem>("NumStageItem")
       .Field("m_NumTxt", &NumStageItem::m_NumTxt)
       .Field("m_SelectedImg", &NumStageItem::m_SelectedImg)

@@ -1,11 +1,12 @@
 // The level selection book through the real start-up and input path: the
-// page it opens on, the look of each lock state, and that only a second
-// tap on an open level's bookmark starts it, however the player taps.
+// page it opens on, the look of each lock state, and that one tap on an open
+// level's bookmark starts it once while no tapping starts a locked level.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/events/EventData.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -88,16 +89,25 @@ TEST_F(CardStageSceneTest, BookmarksShowTheLockStateOfTheirLevel) {
   }
 }
 
-TEST_F(CardStageSceneTest, TheFirstTapSelectsAnOpenLevelAndTheSecondStartsIt) {
-  Bookmark* first = BookmarkOf(1);
-  Tap(first->gameObject());
-  EXPECT_EQ(ClicksPlaying(), 1);
-  EXPECT_TRUE(starts.empty());
-  EXPECT_EQ(Book()->selectedItem(), first);
-  EXPECT_TRUE(first->m_SelectedImg->activeSelf());
-  Tap(first->gameObject());
-  EXPECT_EQ(starts, std::vector<std::string>{"s1"});
-  EXPECT_EQ(Active(), "Level1");
+TEST_F(CardStageSceneTest, OneTapOnAnOpenBookmarkStartsItsLevel) {
+  lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s1 won, s2 open
+  struct Case {
+    int number;
+    const char* level;
+    const char* scene;  // s2 ships no scene: the book stays
+  };
+  const Case cases[] = {{1, "s1", "Level1"}, {2, "s2", "StageScene"}};
+  for (const Case& c : cases) {
+    Enter("StageScene");
+    starts.clear();
+    CardStageScene::m_CurLevel = -1;
+    Tap(BookmarkOf(c.number)->gameObject());
+    EXPECT_EQ(starts, std::vector<std::string>{c.level}) << c.number;
+    EXPECT_EQ(CardStageScene::m_CurLevel, c.number - 1) << c.number;
+    EXPECT_EQ(ClicksPlaying(), 1) << c.number;
+    Frames(2);
+    EXPECT_EQ(Active(), c.scene) << c.number;
+  }
 }
 
 TEST_F(CardStageSceneTest, ADoubleTapStartsTheLevelOnce) {
@@ -106,9 +116,8 @@ TEST_F(CardStageSceneTest, ADoubleTapStartsTheLevelOnce) {
   EXPECT_EQ(Active(), "Level1");
 }
 
-TEST_F(CardStageSceneTest, LockedBookmarksNeverStartALevelHoweverTheyAreTapped) {
+TEST_F(CardStageSceneTest, LockedBookmarksIgnoreTapsHoweverFast) {
   Bookmark* locked = BookmarkOf(2);
-  Bookmark* open = BookmarkOf(1);
   // No press effect, no sound.
   Down(locked->gameObject());
   Frames(1);
@@ -119,45 +128,65 @@ TEST_F(CardStageSceneTest, LockedBookmarksNeverStartALevelHoweverTheyAreTapped) 
   Tap(locked->gameObject());
   Tap(locked->gameObject());
   DoubleTap(locked->gameObject());
-  // After an open level was selected, too.
-  Tap(open->gameObject());
   DoubleTap(locked->gameObject());
   EXPECT_TRUE(starts.empty());
-  EXPECT_EQ(Book()->selectedItem(), open);
-  EXPECT_FALSE(locked->m_SelectedImg->activeSelf());
-
-  // Two fingers in one frame, on the selected open level and a locked one.
-  engine::Input::SetMultiTouchEnabled(true);
-  Down(open->gameObject(), 0);
-  Down(locked->gameObject(), 1);
-  Frames(1);
-  Up(locked->gameObject(), 1);
-  Up(open->gameObject(), 0);
-  Frames(2);
-  EXPECT_EQ(starts, std::vector<std::string>{"s1"});
-  EXPECT_EQ(Active(), "Level1");
+  EXPECT_EQ(Book()->selectedItem(), nullptr);
+  EXPECT_EQ(locked->SelectType(), 0);
+  EXPECT_EQ(Active(), "StageScene");
 }
 
-TEST_F(CardStageSceneTest, TapsWhileThePageTurnsStartNothing) {
+TEST_F(CardStageSceneTest, ABookmarkShownOpenStartsNothingWhenTheSaveHasItsLevelLocked) {
+  Bookmark* shown = BookmarkOf(3);
+  shown->SetLockType(lockwise::StageItem::kOpen);
+  DoubleTap(shown->gameObject());
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(Active(), "StageScene");
+}
+
+TEST_F(CardStageSceneTest, TwoFingersInOneFrameStartAtMostOneLevel) {
+  lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s1 won, s2 open, from s3 on locked
+  engine::Input::SetMultiTouchEnabled(true);
+  struct Case {
+    int first, second;  // bookmarks under fingers 0 and 1
+    std::vector<std::string> starts;
+  };
+  const Case cases[] = {{3, 4, {}},     {3, 3, {}},     {1, 3, {"s1"}}, {3, 1, {"s1"}},
+                        {2, 4, {"s2"}}, {1, 1, {"s1"}}, {1, 2, {"s1"}}, {2, 1, {"s2"}}};
+  for (const Case& c : cases) {
+    Enter("StageScene");
+    starts.clear();
+    Down(BookmarkOf(c.first)->gameObject(), 0);
+    Down(BookmarkOf(c.second)->gameObject(), 1);
+    Frames(1);
+    Up(BookmarkOf(c.second)->gameObject(), 1);
+    Up(BookmarkOf(c.first)->gameObject(), 0);
+    Frames(3);
+    EXPECT_EQ(starts, c.starts) << c.first << " " << c.second;
+  }
+}
+
+TEST_F(CardStageSceneTest, TapsWhileThePageSlidesOrOnThePageNotShownStartNothing) {
   lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s2 open
   Enter("StageScene");
   CardStageScene* book = Book();
   Bookmark* open = BookmarkOf(2);
-  Tap(open->gameObject());
-  ASSERT_EQ(book->selectedItem(), open);
-  // The next-page button, then at once the selected bookmark as it slides.
+  // The next-page button, then at once bookmarks as they slide.
   Tap(book->m_NextBtn.Get());
   ASSERT_TRUE(book->m_ScrollRect->isSettling());
   Tap(open->gameObject());
+  DoubleTap(BookmarkOf(3)->gameObject());
   DoubleTap(BookmarkOf(22)->gameObject());
   EXPECT_TRUE(starts.empty());
   Frames(60);
   ASSERT_FALSE(book->m_ScrollRect->isSettling());
   EXPECT_EQ(CardStageScene::CurPage(), 2);
   DoubleTap(BookmarkOf(21)->gameObject());  // no level of its own
+  // A bookmark of page 1, not shown, reached past the screen.
+  engine::PointerEventData data;
+  open->onClickItem(open->gameObject(), data);
   EXPECT_TRUE(starts.empty());
-  // Back to page 1: not while the page slides in; the turn cleared the
-  // selection, so two more taps start the level.
+  // Back to page 1: not while the page slides in; once it rests one tap
+  // starts the level.
   Tap(book->m_PreBtn.Get());
   Frames(14);  // nearly settled: a press and release land on the same bookmark
   const engine::Vec2 at = ScreenCentre(open->gameObject());
@@ -168,9 +197,6 @@ TEST_F(CardStageSceneTest, TapsWhileThePageTurnsStartNothing) {
   ASSERT_TRUE(book->m_ScrollRect->isSettling());
   EXPECT_TRUE(starts.empty());
   Frames(60);
-  EXPECT_EQ(book->selectedItem(), nullptr);
-  Tap(open->gameObject());
-  EXPECT_TRUE(starts.empty());
   Tap(open->gameObject());
   EXPECT_EQ(starts, std::vector<std::string>{"s2"});
 }
@@ -200,13 +226,12 @@ TEST_F(CardStageSceneTest, AnOpenLevelWithoutItsSceneLeavesTheBookRunning) {
   lockwise::LWUserDataManager::SP()->ChangeLevelDataType("s1");  // s2 open, no scene shipped
   Enter("StageScene");
   testsupport::LogLines log;
-  DoubleTap(BookmarkOf(2)->gameObject());
+  Tap(BookmarkOf(2)->gameObject());
   Frames(2);
   EXPECT_EQ(starts, std::vector<std::string>{"s2"});
   EXPECT_EQ(Active(), "StageScene");
   EXPECT_FALSE(log.empty());
-  // The selection moves to another bookmark and that one starts.
-  Tap(BookmarkOf(1)->gameObject());
+  // Another bookmark starts on its first tap.
   Tap(BookmarkOf(1)->gameObject());
   EXPECT_EQ(starts, (std::vector<std::string>{"s2", "s1"}));
   EXPECT_EQ(Active(), "Level1");
