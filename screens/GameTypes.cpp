@@ -7,7 +7,9 @@
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
 #include "screens/setup/SetUpTypes.h"
+#include "screens/stage/StageSceneTypes.h"
 #include "screens/tips/TipsTypes.h"
+#include "screens/welcome/WelcomeTypes.h"
 #include "widgets/TamberTypes.h"
 
 namespace lockwise {
@@ -26,6 +28,8 @@ void RegisterGameTypes() {
   RegisterSetUpTypes();
   RegisterTipsTypes();
   RegisterGuideTypes();
+  RegisterWelcomeTypes();
+  RegisterStageSceneTypes();
 }
 
 }  // namespace lockwise

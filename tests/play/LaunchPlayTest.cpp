@@ -122,31 +122,33 @@ TEST_F(LaunchPlayTest, TheLaunchReportsLevelUnlocksOfTheProgressThroughAnalytics
   EXPECT_EQ(recorder->events, std::vector<std::string>{"解锁关卡 s1"});
 }
 
-// Until the first level and the welcome screen ship, the launch scene moves
-// on to the demo room and names the scene it missed. The first start clears
-// the saved first-run flag; the next start keeps it cleared.
+// The first start goes to the first level; until it ships the launch scene
+// moves on to the demo room and names the scene it missed. The first start
+// clears the saved first-run flag; the next start goes to the title screen.
 TEST_F(LaunchPlayTest, TheLaunchSceneGoesToTheFirstLevelOnceAndToTheWelcomeScreenAfter) {
-  const auto startGame = [this](std::string_view missing) {
+  const auto startGame = [this](std::string_view expected, std::string_view missing) {
     testsupport::LogLines log;
     const engine::Status started = eng->Start("Launch");
     ASSERT_TRUE(started.ok()) << started.message();
     testsupport::RunFrames(*eng, 3);
     ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "FsmRoom");
-    EXPECT_TRUE(log.Has(engine::log::Level::Warn, "LaunchScene: scene \"" + std::string(missing) +
-                                                      "\" is not shipped; loading \"FsmRoom\" instead"))
-        << (log.empty() ? "" : log.front());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), expected);
+    if (!missing.empty()) {
+      EXPECT_TRUE(log.Has(engine::log::Level::Warn, "LaunchScene: scene \"" + std::string(missing) +
+                                                        "\" is not shipped; loading \"FsmRoom\" instead"))
+          << (log.empty() ? "" : log.front());
+    }
     EXPECT_FALSE(lockwise::LWUserDataManager::SP()->IsFrist());
     engine::Result<lockwise::DecodedSave> saved =
         lockwise::DecodeSaveFile((folder / "UserData.tamber").string(), "com.tamber.lockwise");
     ASSERT_TRUE(saved.ok()) << saved.status().message();
     EXPECT_EQ(nlohmann::json::parse(saved.value().json).at("IsFirst"), false);
   };
-  startGame("Level0");
+  startGame("FsmRoom", "Level0");
   // A second run of the game over the same data folder.
   TearDown();
   SetUp();
-  startGame("Welcome");
+  startGame("Welcome", "");
 }
 
 TEST_F(LaunchPlayTest, TheLaunchRegistersTheUIRecordsAndTheWinPanelStacksAboveOthers) {

@@ -1,0 +1,8 @@
+#pragma once
+// Registration of the title screen's component.
+
+namespace lockwise {
+
+void RegisterWelcomeTypes();
+
+}  // namespace lockwise
