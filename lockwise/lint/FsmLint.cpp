@@ -1,16 +1,23 @@
 #include "lockwise/lint/FsmLint.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
+#include "engine/reflect/TypeInfo.h"
+#include "lockwise/fsm/LWAnimatorEventToState.h"
+#include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
 
 namespace lockwise::lint {
 namespace {
-
-constexpr std::string_view kFinished = "FINISHED";
 
 struct EventNames {
   std::set<std::string, std::less<>> sent;   // named by an action of any machine
@@ -23,12 +30,50 @@ void ForEachAction(const engine::Fsm& fsm, Fn&& fn) {
     for (const auto& action : fsm.state(s).actions()) fn(*action);
 }
 
+// The event of a call of LWFsmBroadcastEvent.SendEvent, or "".
+std::string BroadcastEvent(std::string_view function, const engine::MethodArg& arg) {
+  const auto* event = std::get_if<std::string>(&arg);
+  if (!event || (function != "SendEvent" && function != "LWFsmBroadcastEvent.SendEvent")) return "";
+  return *event;
+}
+
+// Events sent through LWFsmBroadcastEvent by UI bindings ("this button's
+// click calls ...") and by animation events.
+void CollectBoundEvents(const LintContent& content, EventNames& names) {
+  content.ForEachObject([&names](const LoadedFile&, const engine::GameObject& go) {
+    for (const auto& c : go.components()) {
+      const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
+      for (const engine::FieldInfo& field : type ? type->fields : std::vector<engine::FieldInfo>{}) {
+        if (field.valueKind != std::string_view("event")) continue;
+        for (const auto& call : field.save(type->castObject(c.get())))
+          if (call.contains("arg") && call["arg"].is_string())
+            if (std::string e = BroadcastEvent(call.value("method", ""), call["arg"].get<std::string>());
+                !e.empty())
+              names.sent.insert(e);
+      }
+    }
+    const auto* animator = go.GetComponent<engine::Animator>();
+    if (!animator || !animator->controller()) return;
+    for (const engine::AnimatorLayer& layer : animator->controller()->layers())
+      for (const engine::AnimatorState& state : layer.states)
+        for (const engine::AnimEvent& event :
+             state.clip ? state.clip->events() : std::vector<engine::AnimEvent>{})
+          if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
+  });
+}
+
 EventNames CollectEvents(const LintContent& content) {
   EventNames names;
+  names.sent.insert(LWFsmEvent::SentByCode.begin(), LWFsmEvent::SentByCode.end());
+  names.heard.insert(LWFsmEvent::HeardByCode.begin(), LWFsmEvent::HeardByCode.end());
+  CollectBoundEvents(content, names);
   content.ForEachFsm([&names](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
     ForEachAction(fsm, [&names](const engine::FsmStateAction& action) {
       for (const auto& use : action.eventUses())
         if (!use.event->IsNone()) names.sent.insert(use.event->name());
+      if (const auto* listener = dynamic_cast<const LWAnimatorEventToState*>(&action))
+        if (!listener->listenerEvent.IsNone() && !listener->listenerEvent.UsesVariable())
+          names.heard.insert(listener->listenerEvent.constant());
     });
     for (const auto& [event, target] : fsm.m_globalTransitions) names.heard.insert(event);
     for (size_t s = 0; s < fsm.stateCount(); ++s)
@@ -66,9 +111,10 @@ class MachineCheck {
     for (size_t s = 0; s < m_fsm.stateCount(); ++s) {
       const engine::FsmState& st = m_fsm.state(s);
       for (const auto& [event, target] : st.transitions())
-        if (event != kFinished && !names.sent.contains(event) && !m_fsm.m_globalTransitions.contains(event))
-          Fail("Fsm.states[" + st.name() + "].transitions." + event,
-               "nothing sends event \"" + event + "\" (no action of any machine names it)");
+        if (!names.sent.contains(event) && !m_fsm.m_globalTransitions.contains(event))
+          Fail(
+              "Fsm.states[" + st.name() + "].transitions." + event,
+              "nothing sends event \"" + event + "\" (no action, binding, animation event or code sends it)");
     }
   }
 

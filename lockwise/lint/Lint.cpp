@@ -1,5 +1,7 @@
 #include "lockwise/lint/Lint.h"
 
+#include "lockwise/lint/AnimationLint.h"
+#include "lockwise/lint/ChannelLint.h"
 #include "lockwise/lint/FsmLint.h"
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/RecordLint.h"
@@ -14,6 +16,8 @@ LintReport LintResources(const std::string& firstScene) {
   CheckScenes(content, firstScene, report);
   CheckItems(content, report);
   CheckAchievements(content, report);
+  CheckAnimations(content, report);
+  CheckChannelTables(report);
   return report;
 }
 
