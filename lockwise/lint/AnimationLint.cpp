@@ -48,15 +48,18 @@ void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, const e
           report.Error(where, clip + " animates \"" + curve.path + "\", which is no child of this object");
       for (const engine::AnimEvent& event : state.clip->events())
         if (!HasMethod(go, event.function))
-          report.Error(where, clip + " calls \"" + event.function +
-                                  "\", which no component of this object has");
+          report.Error(where,
+                       clip + " calls \"" + event.function + "\", which no component of this object has");
     }
 }
 
 // The state an animator action names, or null when it names none or a variable.
-const engine::FsmString* NamedState(const engine::FsmStateAction& action, const engine::FsmOwnerDefault*& target) {
-  if (const auto* a = dynamic_cast<const LWAnimatorPlay*>(&action)) return target = &a->targetObject, &a->stateName;
-  if (const auto* a = dynamic_cast<const LWAnimatorStop*>(&action)) return target = &a->targetObject, &a->stateName;
+const engine::FsmString* NamedState(const engine::FsmStateAction& action,
+                                    const engine::FsmOwnerDefault*& target) {
+  if (const auto* a = dynamic_cast<const LWAnimatorPlay*>(&action))
+    return target = &a->targetObject, &a->stateName;
+  if (const auto* a = dynamic_cast<const LWAnimatorStop*>(&action))
+    return target = &a->targetObject, &a->stateName;
   if (const auto* a = dynamic_cast<const LWAnimatorStopStart*>(&action))
     return target = &a->targetObject, &a->stateName;
   return nullptr;
@@ -103,7 +106,8 @@ void CheckAnimations(const LintContent& content, LintReport& report) {
   LoadEvery<engine::AnimationClip>(content, report);
   LoadEvery<engine::AnimatorController>(content, report);
   content.ForEachObject([&report](const LoadedFile& file, const engine::GameObject& go) {
-    if (const auto* animator = go.GetComponent<engine::Animator>()) CheckAnimator(file, go, *animator, report);
+    if (const auto* animator = go.GetComponent<engine::Animator>())
+      CheckAnimator(file, go, *animator, report);
   });
   content.ForEachAction([&report](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
                                   const engine::FsmState& state, size_t index,

@@ -27,7 +27,8 @@ void CheckRecord(const std::string& file, const ChannelInfoVo& record, LintRepor
     // A warning, as a scene not authored yet: the class may still be coming,
     // and the game leaves the placeholder as it is meanwhile.
     if (!type || type->kind != engine::TypeKind::Component || !type->createObject)
-      report.Warning(where, "no component class \"" + record.Info + "\" to add (the placeholder stays as it is)");
+      report.Warning(where,
+                     "no component class \"" + record.Info + "\" to add (the placeholder stays as it is)");
     return;
   }
   engine::log::Capture quiet;

@@ -43,7 +43,9 @@ std::set<std::string> EventNamesInCode() {
 }
 
 bool Declared(const std::string& name) {
-  const auto has = [&name](const auto& list) { return std::find(list.begin(), list.end(), name) != list.end(); };
+  const auto has = [&name](const auto& list) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
   return has(lockwise::LWFsmEvent::SentByCode) || has(lockwise::LWFsmEvent::HeardByCode);
 }
 
