@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 bool IsExecutableFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
@@ -76,7 +76,8 @@ Result<int> RunProgram(const std::string& program, const std::vector<std::string
     return Status::Error("cannot run " + program + ": " + std::strerror(spawned));
   }
   // A program that stops reading early must not kill us with SIGPIPE.
-  struct sigaction ignore{}, previous{};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
   WriteAll(pipeFds[1], input);

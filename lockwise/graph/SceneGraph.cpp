@@ -99,8 +99,8 @@ class DotWriter {
         const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*action);
         label += "\n" + (type ? type->name : std::string("?"));
       }
-      m_out << "    " << StateId(m, s) << " [shape=box, style=\"rounded" << (state.name() == start ? ",bold" : "")
-            << "\", label=" << DotQuoted(label) << "];\n";
+      m_out << "    " << StateId(m, s) << " [shape=box, style=\"rounded"
+            << (state.name() == start ? ",bold" : "") << "\", label=" << DotQuoted(label) << "];\n";
     }
     for (size_t s = 0; s < fsm->stateCount(); ++s)
       for (const auto& [event, target] : fsm->state(s).transitions())
@@ -124,7 +124,8 @@ class DotWriter {
         if (!change || change->StateName.UsesVariable()) continue;
         const size_t target = MachineIndex(change->FsmComponent.Get());
         if (target == m_machines.size()) continue;
-        if (std::string to = StateId(target, *m_machines[target].fsm, change->StateName.constant()); !to.empty())
+        if (std::string to = StateId(target, *m_machines[target].fsm, change->StateName.constant());
+            !to.empty())
           m_out << "  " << StateId(m, s) << " -> " << to << " [style=dashed, label=\"change state\"];\n";
       }
   }
@@ -174,14 +175,15 @@ class DotWriter {
     m_out << "  subgraph cluster_items {\n    label=\"Items\";\n    style=dashed;\n    color=\"#8c6b3b\";\n";
     for (int id : shown) {
       const BagItemVo* item = BagItemVoCfgMgr::SP()->GetConfig(id);
-      const std::string label =
-          "item " + std::to_string(id) + (item ? "\n" + item->IconUrl : std::string("\n(not in the item table)"));
-      m_out << "    item" << id << " [shape=ellipse, style=filled, fillcolor=\"#f6e7c8\", label=" << DotQuoted(label)
-            << "];\n";
+      const std::string label = "item " + std::to_string(id) +
+                                (item ? "\n" + item->IconUrl : std::string("\n(not in the item table)"));
+      m_out << "    item" << id
+            << " [shape=ellipse, style=filled, fillcolor=\"#f6e7c8\", label=" << DotQuoted(label) << "];\n";
     }
     for (int id : shownRecipes) {
       const BagItemCombineVo& recipe = recipes.at(id);
-      m_out << "    recipe" << id << " [shape=diamond, label=" << DotQuoted("recipe " + std::to_string(id)) << "];\n";
+      m_out << "    recipe" << id << " [shape=diamond, label=" << DotQuoted("recipe " + std::to_string(id))
+            << "];\n";
       for (size_t i = 0; i < recipe.Items.size(); ++i) {
         const int need = i < recipe.ItemNums.size() ? recipe.ItemNums[i] : 1;
         m_out << "    item" << recipe.Items[i] << " -> recipe" << id;
@@ -191,7 +193,8 @@ class DotWriter {
       m_out << "    recipe" << id << " -> item" << recipe.ItemID << ";\n";
     }
     m_out << "  }\n";
-    for (const auto& [state, id] : pickUps) m_out << "  " << state << " -> item" << id << " [label=\"pick up\"];\n";
+    for (const auto& [state, id] : pickUps)
+      m_out << "  " << state << " -> item" << id << " [label=\"pick up\"];\n";
     for (const auto& [id, item] : items) {
       if (!shown.contains(id)) continue;
       for (const auto& [target, state, usedUp] : drops)

@@ -25,9 +25,9 @@ set_tests_properties(app.InstalledBinaryRunsFromAnyFolder PROPERTIES
 add_test(NAME app.Lint COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/LintTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.Lint PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 
-# Record and replay through the binary, with the FsmRoom play-through of tests/play.
+# Record and replay through the binary, with the play-throughs of tests/play.
 add_test(NAME app.RecordAndReplay COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ReplayTest.sh $<TARGET_FILE:lockwise>
-  ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl)
+  ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.RecordAndReplay PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 
 # The scene graph through the binary: SVG by Graphviz, dot text, dot missing, bad scenes.

@@ -1,8 +1,6 @@
 // Finding a program on a PATH-style list and running it with an argument
 // vector: arguments arrive as given, never read by a shell.
 
-#include "engine/platform/Subprocess.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/platform/Subprocess.h"
 
 namespace engine {
 namespace {
@@ -45,8 +44,8 @@ TEST(SubprocessTest, FindsTheFirstExecutableFileOfThatNameOnThePath) {
   fs::create_directories(folder / "c" / "tool");  // a folder of that name
   WriteFile(folder / "a" / "tool", "#!/bin/sh\n", false);
   WriteFile(folder / "b" / "tool", "#!/bin/sh\n", true);
-  const std::string path = (folder / "c").string() + ":" + (folder / "a").string() + "::" +
-                           (folder / "b").string();
+  const std::string path =
+      (folder / "c").string() + ":" + (folder / "a").string() + "::" + (folder / "b").string();
   EXPECT_EQ(FindOnPath("tool", path.c_str()), (folder / "b" / "tool").string());
   EXPECT_EQ(FindOnPath("nothing", path.c_str()), "");
   EXPECT_EQ(FindOnPath("b/tool", folder.dir.string().c_str()), "");

@@ -115,7 +115,8 @@ TEST_F(SceneGraphTest, DrawsTheMachinesAndWhatEachItemNeedsAndOpens) {
 TEST_F(SceneGraphTest, ASceneThatDoesNotLoadIsRefusedWithTheLoadersMessage) {
   const engine::Result<std::string> broken = SceneDot("Broken");
   ASSERT_FALSE(broken.ok());
-  EXPECT_EQ(broken.message(), "Scenes/Broken.scene.json: object 'Crate': unknown component type \"NoSuchComponent\"");
+  EXPECT_EQ(broken.message(),
+            "Scenes/Broken.scene.json: object 'Crate': unknown component type \"NoSuchComponent\"");
 
   const engine::Result<std::string> missing = SceneDot("Attic");
   ASSERT_FALSE(missing.ok());
@@ -124,7 +125,8 @@ TEST_F(SceneGraphTest, ASceneThatDoesNotLoadIsRefusedWithTheLoadersMessage) {
   // A name that would leave the resource root is no resource path.
   const engine::Result<std::string> outside = SceneDot("../Configs/BagItemCfg");
   ASSERT_FALSE(outside.ok());
-  EXPECT_THAT(outside.message(), ::testing::HasSubstr("refused unsafe path \"Scenes/../Configs/BagItemCfg\""));
+  EXPECT_THAT(outside.message(),
+              ::testing::HasSubstr("refused unsafe path \"Scenes/../Configs/BagItemCfg\""));
 }
 
 TEST(DotQuotedTest, EscapesQuotesBackslashesAndLineBreaks) {
