@@ -5,6 +5,7 @@
 #include "lockwise/lint/FsmLint.h"
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/RecordLint.h"
+#include "lockwise/lint/SoundLint.h"
 
 namespace lockwise::lint {
 
@@ -17,6 +18,7 @@ LintReport LintResources(const std::string& firstScene) {
   CheckItems(content, report);
   CheckAchievements(content, report);
   CheckAnimations(content, report);
+  CheckSounds(content, report);
   CheckChannelTables(report);
   return report;
 }

@@ -124,7 +124,8 @@ TEST_F(PlayThroughReplayTest, TwoCoinsInTheCoinBoxEarnTheAchievementAndTheLevelG
   Replay({"Level1Coins.replay.jsonl", true});
   EXPECT_TRUE(lockwise::LWUserDataManager::SP()->IsAchievement(1));
   EXPECT_EQ(Saved()["Achievements"], nlohmann::json::array({1}));
-  auto* bag = dynamic_cast<lockwise::BagPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagPanel));
+  auto* bag =
+      dynamic_cast<lockwise::BagPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagPanel));
   ASSERT_NE(bag, nullptr);
   EXPECT_EQ(bag->Slot(502), nullptr) << "both coins went into the box";
   EXPECT_FALSE(Shown(LWUIConfig::GameWinPanel));

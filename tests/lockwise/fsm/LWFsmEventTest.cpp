@@ -9,7 +9,6 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/fsm/FsmEventId.h"
@@ -35,9 +34,10 @@ std::set<std::string> EventNamesInCode() {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      AddEventNames(text.str(), names);
+      // Only lines that can hold such a call: the regex is slow in debug builds.
+      for (std::string line; std::getline(in, line);)
+        if (line.find("(\"") != std::string::npos || line.find("( \"") != std::string::npos)
+          AddEventNames(line, names);
     }
   return names;
 }

@@ -148,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "'Fsm.states[Dancing].actions[1:LWAnimatorStop]': "
                 "'Box' has no Animator with a controller to play \"Idle\"",
             })},
+        // "ring" ships (Audio/ring.ogg) and is not reported.
+        Case{"sounds", true,
+             WithBase({
+                 "Scenes/Belfry.scene.json: object 'Bell': field "
+                 "'Fsm.states[Ringing].actions[1:LWAudioIDPlay]': "
+                 "no sound \"Bell/clang\": Resources: missing resource \"Audio/Bell/clang\" (looked for "
+                 "Audio/Bell/clang.ogg, Audio/Bell/clang.wav)",
+                 "Scenes/Belfry.scene.json: object 'Bell': field "
+                 "'Fsm.states[Ringing].actions[2:LWAudioIDStop]': "
+                 "no sound \"hum\": Resources: missing resource \"Audio/hum\" (looked for Audio/hum.ogg, "
+                 "Audio/hum.wav)",
+                 "Scenes/Belfry.scene.json: object 'Bell': field 'Animator.controller': clip "
+                 "\"Animations/Bell/Swing\" (state \"Swing\") calls \"LWAudioCtrl.PlayLoopSFX\": no sound "
+                 "\"hum\": Resources: missing resource \"Audio/hum\" (looked for Audio/hum.ogg, "
+                 "Audio/hum.wav)",
+             })},
         // Records 1 (a registered component) and 5 (no action) are fine.
         Case{"channels", true,
              WithBase({
