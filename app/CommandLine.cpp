@@ -237,7 +237,8 @@ ParsedCommandLine ParseCommandLine(std::vector<std::string> args) {
   // Set after the commands, which would inherit it.
   app.footer(
       "Without a command, lockwise plays: \"lockwise --headless\" is "
-      "\"lockwise play --headless\".\nEach command has its own --help.");
+      "\"lockwise play --headless\".\nEach command has its own --help. Designers' guides to lint, graph and "
+      "replay files (play --record, --replay): Resources/Docs.");
 
   // Options the top level does not know open the default command.
   if (args.empty() || (args[0].starts_with("-") && !app.get_option_no_throw(args[0])))

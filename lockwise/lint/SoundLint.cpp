@@ -60,8 +60,8 @@ void CheckSounds(const LintContent& content, LintReport& report) {
           const auto* id = std::get_if<std::string>(&event.arg);
           if (!id || !PlaysSound(event.function)) continue;
           if (std::string why = MissingSound(*id); !why.empty())
-            report.Error(ctx.Where(), "clip \"" + state.clip->path() + "\" (state \"" + state.name + "\") calls \"" +
-                                          event.function + "\": " + why);
+            report.Error(ctx.Where(), "clip \"" + state.clip->path() + "\" (state \"" + state.name +
+                                          "\") calls \"" + event.function + "\": " + why);
         }
       }
   });

@@ -33,6 +33,8 @@ run 1 "^Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states\[Lost\]': s
 
 LOCKWISE_RESOURCES="$dir/broken" run 1 'nothing sends event "ON"' lint
 
+run 1 "the content folder \"$dir/nowhere\" is not a folder" lint --resources "$dir/nowhere"
+
 # Clean content prints nothing: the base folder with the scenes the game loads
 # by name and without the item nothing gives.
 cp -R "$src/tests/data/lint/base" "$dir/clean"
