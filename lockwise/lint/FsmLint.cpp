@@ -82,18 +82,52 @@ EventNames CollectEvents(const LintContent& content) {
   return names;
 }
 
-// States another machine moves this one to with LWFsmChangeState.
+// The machine and state an action moves a machine to at once:
+// LWFsmChangeState, and LWAnimatorEventToState when its event comes.
+struct StateChange {
+  const engine::Fsm* target = nullptr;
+  const engine::FsmString* state = nullptr;
+};
+
+StateChange StateChangeOf(const engine::FsmStateAction& action) {
+  if (const auto* a = dynamic_cast<const LWFsmChangeState*>(&action))
+    return {a->FsmComponent.Get(), &a->StateName};
+  if (const auto* a = dynamic_cast<const LWAnimatorEventToState*>(&action))
+    return {a->FsmComponent.Get(), &a->StateName};
+  return {};
+}
+
+// States other machines (or this one) move this one to.
 std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
                                                         const engine::Fsm& target) {
   std::set<std::string, std::less<>> states;
   content.ForEachFsm([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
     ForEachAction(fsm, [&](const engine::FsmStateAction& action) {
-      const auto* change = dynamic_cast<const LWFsmChangeState*>(&action);
-      if (change && change->FsmComponent.Get() == &target && !change->StateName.UsesVariable())
-        states.insert(change->StateName.constant());
+      const StateChange change = StateChangeOf(action);
+      if (change.target == &target && !change.state->UsesVariable()) states.insert(change.state->constant());
     });
   });
   return states;
+}
+
+// A state change to a state its machine does not have; a listener for an
+// event nothing sends.
+void CheckActions(const LintContent& content, const EventNames& names, LintReport& report) {
+  content.ForEachAction([&](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
+                            const engine::FsmState& state, size_t index,
+                            const engine::FsmStateAction& action) {
+    const StateChange change = StateChangeOf(action);
+    if (change.target && !change.state->UsesVariable() && !change.target->FindState(change.state->constant()))
+      report.Error(LintContent::ActionWhere(file, go, state, index, action),
+                   "no state \"" + change.state->constant() + "\" in " + change.target->Describe());
+    const auto* listener = dynamic_cast<const LWAnimatorEventToState*>(&action);
+    if (listener && !listener->listenerEvent.IsNone() && !listener->listenerEvent.UsesVariable() &&
+        !listener->listenerEvent.constant().empty() &&
+        !names.sent.contains(listener->listenerEvent.constant()))
+      report.Error(LintContent::ActionWhere(file, go, state, index, action),
+                   "nothing sends event \"" + listener->listenerEvent.constant() +
+                       "\" (no action, binding, animation event or code sends it)");
+  });
 }
 
 class MachineCheck {
@@ -157,6 +191,7 @@ void CheckMachines(const LintContent& content, LintReport& report) {
     check.Events(names);
     check.Reachability(StatesSetFromOutside(content, fsm));
   });
+  CheckActions(content, names, report);
 }
 
 }  // namespace lockwise::lint

@@ -29,7 +29,7 @@ cp -R "$src/tests/data/lint/base" "$dir/broken"
 cp -R "$src/tests/data/lint/fsm/." "$dir/broken/"
 run 1 "^Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states\[Lost\]': state \"Lost\" cannot be reached" \
   lint --resources "$dir/broken"
-[ "$(grep -c -v ': warning: ' "$dir/output")" -eq 2 ] || fail "broken: not two errors: $(cat "$dir/output")"
+[ "$(grep -c -v ': warning: ' "$dir/output")" -eq 4 ] || fail "broken: not four errors: $(cat "$dir/output")"
 
 LOCKWISE_RESOURCES="$dir/broken" run 1 'nothing sends event "ON"' lint
 

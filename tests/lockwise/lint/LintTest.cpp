@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Lost]': state \"Lost\" cannot "
                 "be "
                 "reached from the start state",
+                // Dimmed is reached through the LWAnimatorEventToState.
+                "Scenes/Machines.scene.json: object 'Switch': field "
+                "'Fsm.states[Down].actions[1:LWFsmChangeState]': no state \"Bright\" in Fsm 'Lamp' on 'Lamp'",
+                "Scenes/Machines.scene.json: object 'Switch': field "
+                "'Fsm.states[Down].actions[2:LWAnimatorEventToState]': nothing sends event \"POKE\" (no "
+                "action, binding, animation event or code sends it)",
             })},
         Case{
             "items", true,
@@ -128,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "in its UseTarget: nothing can be dropped here",
              })},
         // The clip's LWFsmBroadcastEvent call sends WAVED and the
-        // LWAnimatorEventToState hears POKED: neither is reported.
+        // LWAnimatorEventToState hears the click's POKED: neither is reported.
         Case{
             "animations", true,
             WithBase({
