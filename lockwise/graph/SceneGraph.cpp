@@ -17,6 +17,7 @@
 #include "engine/resources/TextAsset.h"
 #include "lockwise/bag/LWPickUpItem.h"
 #include "lockwise/drag/LWItemDrop.h"
+#include "lockwise/fsm/LWAnimatorEventToState.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
@@ -115,18 +116,30 @@ class DotWriter {
     m_out << "  }\n";
   }
 
-  // LWFsmChangeState moves another machine (or this one) to a state at once.
+  // LWFsmChangeState moves another machine (or this one) to a state at once;
+  // LWAnimatorEventToState does when its event comes.
   void WriteChangeStates(size_t m) {
     const engine::Fsm& fsm = *m_machines[m].fsm;
     for (size_t s = 0; s < fsm.stateCount(); ++s)
       for (const auto& action : fsm.state(s).actions()) {
-        const auto* change = dynamic_cast<const LWFsmChangeState*>(action.get());
-        if (!change || change->StateName.UsesVariable()) continue;
-        const size_t target = MachineIndex(change->FsmComponent.Get());
+        const engine::Fsm* machine = nullptr;
+        const engine::FsmString* state = nullptr;
+        std::string label = "change state";
+        if (const auto* a = dynamic_cast<const LWFsmChangeState*>(action.get())) {
+          machine = a->FsmComponent.Get();
+          state = &a->StateName;
+        } else if (const auto* l = dynamic_cast<const LWAnimatorEventToState*>(action.get())) {
+          machine = l->FsmComponent.Get();
+          state = &l->StateName;
+          if (!l->listenerEvent.IsNone() && !l->listenerEvent.UsesVariable())
+            label = "on " + l->listenerEvent.constant();
+        }
+        if (!state || state->UsesVariable()) continue;
+        const size_t target = MachineIndex(machine);
         if (target == m_machines.size()) continue;
-        if (std::string to = StateId(target, *m_machines[target].fsm, change->StateName.constant());
-            !to.empty())
-          m_out << "  " << StateId(m, s) << " -> " << to << " [style=dashed, label=\"change state\"];\n";
+        if (std::string to = StateId(target, *m_machines[target].fsm, state->constant()); !to.empty())
+          m_out << "  " << StateId(m, s) << " -> " << to << " [style=dashed, label=" << DotQuoted(label)
+                << "];\n";
       }
   }
 

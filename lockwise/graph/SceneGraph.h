@@ -1,8 +1,8 @@
 #pragma once
 // A scene drawn for designers as Graphviz dot text: one box per state
 // machine with its states (the start state bold, each listing its actions)
-// and transitions labelled with their events; another machine's
-// LWFsmChangeState as a dashed edge; and the level's items: what picks each
+// and transitions labelled with their events; LWFsmChangeState and
+// LWAnimatorEventToState as dashed edges to the state they set; and the level's items: what picks each
 // one up, the recipes that make it, the drop targets it opens.
 //
 //   engine::Result<std::string> dot = graph::SceneDot("Level1");

@@ -1,6 +1,7 @@
 // The dot text of a small scene, read back into its nodes and edges: the
-// machines with their transitions, a global transition, another machine's
-// LWFsmChangeState, and the items with their pick-ups, recipe and drop.
+// machines with their transitions, a global transition, the state changes
+// of LWFsmChangeState and LWAnimatorEventToState, and the items with their
+// pick-ups, recipe and drop.
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,7 @@ TEST_F(SceneGraphTest, DrawsTheMachinesAndWhatEachItemNeedsAndOpens) {
                              "Chest/any state -> Chest/Jammed: JAM",
                              "Lever/Up -> Lever/Down: PULL",
                              "Lever/Down -> Chest/Open: change state",
+                             "Lever/Up -> Chest/Jammed: on PULL",
                              "Part \"A\" (Part)/Lying -> item 1: pick up",
                              "PartB (Part)/Lying -> item 2: pick up",
                              "item 1 -> recipe 1",
