@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -20,8 +19,8 @@ namespace lockwise::lint {
 namespace {
 
 struct EventNames {
-  std::set<std::string, std::less<>> sent;   // named by an action of any machine
-  std::set<std::string, std::less<>> heard;  // a transition of any machine takes it
+  std::set<std::string, std::less<>> sent;   // by an action, a binding, an animation event or code
+  std::set<std::string, std::less<>> heard;  // by a transition, a listener action or code
 };
 
 template <class Fn>
@@ -43,7 +42,8 @@ void CollectBoundEvents(const LintContent& content, EventNames& names) {
   content.ForEachObject([&names](const LoadedFile&, const engine::GameObject& go) {
     for (const auto& c : go.components()) {
       const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
-      for (const engine::FieldInfo& field : type ? type->fields : std::vector<engine::FieldInfo>{}) {
+      if (!type) continue;
+      for (const engine::FieldInfo& field : type->fields) {
         if (field.valueKind != std::string_view("event")) continue;
         for (const auto& call : field.save(type->castObject(c.get())))
           if (call.contains("arg") && call["arg"].is_string())
@@ -55,10 +55,11 @@ void CollectBoundEvents(const LintContent& content, EventNames& names) {
     const auto* animator = go.GetComponent<engine::Animator>();
     if (!animator || !animator->controller()) return;
     for (const engine::AnimatorLayer& layer : animator->controller()->layers())
-      for (const engine::AnimatorState& state : layer.states)
-        for (const engine::AnimEvent& event :
-             state.clip ? state.clip->events() : std::vector<engine::AnimEvent>{})
+      for (const engine::AnimatorState& state : layer.states) {
+        if (!state.clip) continue;
+        for (const engine::AnimEvent& event : state.clip->events())
           if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
+      }
   });
 }
 
