@@ -1,6 +1,7 @@
 #include "lockwise/lint/Lint.h"
 
 #include "lockwise/lint/AnimationLint.h"
+#include "lockwise/lint/BindingLint.h"
 #include "lockwise/lint/ChannelLint.h"
 #include "lockwise/lint/FsmLint.h"
 #include "lockwise/lint/LintContent.h"
@@ -19,6 +20,7 @@ LintReport LintResources(const std::string& firstScene) {
   CheckAchievements(content, report);
   CheckAnimations(content, report);
   CheckSounds(content, report);
+  CheckBindings(content, report);
   CheckChannelTables(report);
   return report;
 }

@@ -154,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "'Fsm.states[Dancing].actions[1:LWAnimatorStop]': "
                 "'Box' has no Animator with a controller to play \"Idle\"",
             })},
+        // The bell's own SendEvent is fine.
+        Case{
+            "bindings", true,
+            WithBase({
+                "Scenes/Panel.scene.json: object 'Button': field 'TBListenerRelay.onClick': calls "
+                "\"LWFsmBroadcastEvent.SendEvent\" on 'Plain', which no component of it has",
+                "Scenes/Panel.scene.json: object 'Button': field 'TBListenerRelay.onClick': calls \"Fly\" on "
+                "'Bell', which no component of it has",
+                "Scenes/Panel.scene.json: object 'Button': field 'TBListenerRelay.onClick': calls \"Fly\" on "
+                "the "
+                "LWFsmBroadcastEvent of 'Bell', which has no such method",
+            })},
         // "ring" ships (Audio/ring.ogg) and is not reported.
         Case{"sounds", true,
              WithBase({
