@@ -21,7 +21,8 @@ void CollectIds(const engine::GameObject& go, ById& ids) {
 
 // True when `function` reaches a registered method of the component of type
 // `typeName` on `go` (the first one of that type, as a binding does).
-bool ComponentHasMethod(const engine::GameObject& go, const std::string& typeName, std::string_view function) {
+bool ComponentHasMethod(const engine::GameObject& go, const std::string& typeName,
+                        std::string_view function) {
   const engine::TypeRegistry& types = engine::TypeRegistry::Get();
   const engine::TypeInfo* wanted = types.Find(typeName);
   if (!wanted) return false;
@@ -52,18 +53,19 @@ void CheckObject(const LoadedFile& file, const engine::GameObject& go, const ByI
         const auto it = ids.find(target["ref"].get<std::string>());
         if (it == ids.end()) continue;  // outside this file (a prefab's own)
         const std::string method = call.value("method", "");
-        const std::string component =
-            target.contains("component") && target["component"].is_string() ? target["component"].get<std::string>()
-                                                                             : "";
+        const std::string component = target.contains("component") && target["component"].is_string()
+                                          ? target["component"].get<std::string>()
+                                          : "";
         const engine::GameObject& on = *it->second;
         if (component.empty() ? HasMethod(on, method) : ComponentHasMethod(on, component, method)) continue;
         engine::LoadContext ctx(file.file);
         ctx.objectName = go.name();
         ctx.fieldName = type->name + "." + field.name;
-        report.Error(ctx.Where(), component.empty() ? "calls \"" + method + "\" on '" + on.name() +
-                                                          "', which no component of it has"
-                                                    : "calls \"" + method + "\" on the " + component + " of '" +
-                                                          on.name() + "', which has no such method");
+        report.Error(ctx.Where(),
+                     component.empty()
+                         ? "calls \"" + method + "\" on '" + on.name() + "', which no component of it has"
+                         : "calls \"" + method + "\" on the " + component + " of '" + on.name() +
+                               "', which has no such method");
       }
     }
   }

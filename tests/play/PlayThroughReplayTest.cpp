@@ -1,7 +1,8 @@
 // The play-throughs kept as replay files (tests/play/*.replay.jsonl), played
 // back on the game's real start-up from a fresh data folder: each must end
 // in its recorded world state, and what it is about (the level won, the
-// achievement earned, the level lost, the first start) must be so at the end.
+// achievement earned, the level lost, the demo room solved, the first start)
+// must be so at the end.
 // The test level's runs need tests/data/level laid over the shipped content.
 //
 // To record one again: lockwise play --record FILE --scene Level1
@@ -22,7 +23,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmGlobals.h"
+#include "engine/fsm/FsmVariable.h"
+#include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/replay/ReplayRun.h"
@@ -92,6 +96,17 @@ class PlayThroughReplayTest : public testsupport::EngineTest {
       if (!root->IsDestroyRequested()) names.push_back(root->name());
     return names;
   }
+  static engine::GameObject* Find(engine::GameObject* go, const std::string& name) {
+    if (go->name() == name) return go;
+    for (size_t i = 0; i < go->childCount(); ++i)
+      if (engine::GameObject* found = Find(go->GetChild(i), name)) return found;
+    return nullptr;
+  }
+  engine::Fsm* Machine(const std::string& object) const {
+    for (engine::GameObject* root : engine::World::Get().activeScene()->GetRootGameObjects())
+      if (engine::GameObject* go = Find(root, object)) return engine::Fsm::FindOn(*go, "");
+    return nullptr;
+  }
   bool Shown(int uiId) const { return Tamber::TBUIMananger::SP()->GetUICtrl(uiId)->IsShow(); }
   static int Type(const std::optional<UserLevelData>& level) { return level ? level->Type : 0; }
 
@@ -102,6 +117,7 @@ class PlayThroughReplayTest : public testsupport::EngineTest {
     return saved.ok() ? nlohmann::json::parse(saved.value().json) : nlohmann::json::object();
   }
 
+  engine::log::Capture problems;
   savetest::SaveTestFolder folder;
   std::optional<testsupport::ResourceOverlay> overlay;
   std::unique_ptr<engine::Engine> eng;
@@ -139,6 +155,16 @@ TEST_F(PlayThroughReplayTest, TheAlarmLosesTheLevelAndLeavesTheProgressAsItWas) 
   EXPECT_THAT(RootNames(), ::testing::ElementsAre("Main Camera"));
   EXPECT_EQ(Type(lockwise::LWUserDataManager::SP()->GetLevelData("s1")), UserLevelData::kOpen);
   EXPECT_FALSE(lockwise::LWUserDataManager::SP()->GetLevelData("s2").has_value());
+}
+
+TEST_F(PlayThroughReplayTest, TheDemoRoomsCodeOpensTheDoorAndTheStarShinesTwice) {
+  Replay({"FsmRoom.replay.jsonl", false});
+  ASSERT_NE(Machine("Door"), nullptr);
+  EXPECT_EQ(Machine("Door")->activeStateName(), "Open");
+  EXPECT_EQ(engine::FsmGlobals::Get().Find("LWGlobalCurStage", engine::FsmVarType::Int)->GetInt(), 2);
+  ASSERT_NE(Machine("Star"), nullptr);
+  EXPECT_EQ(Machine("Star")->FindVariable("shines")->GetInt(), 2);
+  EXPECT_THAT(problems.Messages(engine::log::Level::Warn), ::testing::IsEmpty());
 }
 
 // Until the first level ships, the first start moves on to the demo room.
