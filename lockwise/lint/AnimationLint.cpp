@@ -53,33 +53,35 @@ void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, const e
     }
 }
 
-// The state an animator action names, or null when it names none or a variable.
-const engine::FsmString* NamedState(const engine::FsmStateAction& action,
-                                    const engine::FsmOwnerDefault*& target) {
-  if (const auto* a = dynamic_cast<const LWAnimatorPlay*>(&action))
-    return target = &a->targetObject, &a->stateName;
-  if (const auto* a = dynamic_cast<const LWAnimatorStop*>(&action))
-    return target = &a->targetObject, &a->stateName;
+// The object and state of LWAnimatorPlay, LWAnimatorStop, LWAnimatorStopStart.
+struct AnimatorTarget {
+  const engine::FsmOwnerDefault* object = nullptr;
+  const engine::FsmString* state = nullptr;
+};
+
+AnimatorTarget AnimatorTargetOf(const engine::FsmStateAction& action) {
+  if (const auto* a = dynamic_cast<const LWAnimatorPlay*>(&action)) return {&a->targetObject, &a->stateName};
+  if (const auto* a = dynamic_cast<const LWAnimatorStop*>(&action)) return {&a->targetObject, &a->stateName};
   if (const auto* a = dynamic_cast<const LWAnimatorStopStart*>(&action))
-    return target = &a->targetObject, &a->stateName;
-  return nullptr;
+    return {&a->targetObject, &a->stateName};
+  return {};
 }
 
-void CheckAnimatorAction(const std::string& where, const engine::FsmStateAction& action, LintReport& report) {
-  const engine::FsmOwnerDefault* targetField = nullptr;
-  const engine::FsmString* state = NamedState(action, targetField);
-  if (!state || state->IsNone() || state->UsesVariable()) return;
-  const engine::GameObject* target = action.Resolve(*targetField);
+void CheckAnimatorAction(const std::string& where, const engine::FsmStateAction& action,
+                         const AnimatorTarget& named, LintReport& report) {
+  const engine::FsmString& state = *named.state;
+  if (state.IsNone() || state.UsesVariable()) return;
+  const engine::GameObject* target = action.Resolve(*named.object);
   if (!target) return;  // the loader reports a bad reference; an action without an object does nothing
   const auto* animator = target->GetComponent<engine::Animator>();
   if (!animator || !animator->controller()) {
     report.Error(where, "'" + target->name() + "' has no Animator with a controller to play \"" +
-                            state->constant() + "\"");
+                            state.constant() + "\"");
     return;
   }
   for (const engine::AnimatorLayer& layer : animator->controller()->layers())
-    if (layer.Find(state->constant())) return;
-  report.Error(where, "no state \"" + state->constant() + "\" in the controller \"" +
+    if (layer.Find(state.constant())) return;
+  report.Error(where, "no state \"" + state.constant() + "\" in the controller \"" +
                           animator->controller()->path() + "\" of '" + target->name() + "'");
 }
 
@@ -112,8 +114,8 @@ void CheckAnimations(const LintContent& content, LintReport& report) {
   content.ForEachAction([&report](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
                                   const engine::FsmState& state, size_t index,
                                   const engine::FsmStateAction& action) {
-    if (const engine::FsmOwnerDefault* t = nullptr; NamedState(action, t))
-      CheckAnimatorAction(LintContent::ActionWhere(file, go, state, index, action), action, report);
+    if (const AnimatorTarget named = AnimatorTargetOf(action); named.state)
+      CheckAnimatorAction(LintContent::ActionWhere(file, go, state, index, action), action, named, report);
   });
 }
 
