@@ -42,6 +42,14 @@ engine::Status LoadTable(const std::string& path) {
   return engine::Status::Ok();
 }
 
+// `prefix` and `n`, appended: GCC 12 warns wrongly (-Wrestrict) on
+// "x" + std::to_string(n) in optimised builds.
+std::string Numbered(std::string_view prefix, long long n) {
+  std::string text(prefix);
+  text += std::to_string(n);
+  return text;
+}
+
 struct Machine {
   const engine::GameObject* go;
   const engine::Fsm* fsm;
@@ -72,7 +80,7 @@ class DotWriter {
   }
 
   static std::string StateId(size_t machine, size_t state) {
-    return "m" + std::to_string(machine) + "s" + std::to_string(state);
+    return Numbered("m", static_cast<long long>(machine)) + Numbered("s", static_cast<long long>(state));
   }
   static std::string StateId(size_t machine, const engine::Fsm& fsm, const std::string& name) {
     for (size_t s = 0; s < fsm.stateCount(); ++s)
@@ -195,12 +203,12 @@ class DotWriter {
     }
     for (int id : shownRecipes) {
       const BagItemCombineVo& recipe = recipes.at(id);
-      m_out << "    recipe" << id << " [shape=diamond, label=" << DotQuoted("recipe " + std::to_string(id))
+      m_out << "    recipe" << id << " [shape=diamond, label=" << DotQuoted(Numbered("recipe ", id))
             << "];\n";
       for (size_t i = 0; i < recipe.Items.size(); ++i) {
         const int need = i < recipe.ItemNums.size() ? recipe.ItemNums[i] : 1;
         m_out << "    item" << recipe.Items[i] << " -> recipe" << id;
-        if (need > 1) m_out << " [label=" << DotQuoted("x" + std::to_string(need)) << "]";
+        if (need > 1) m_out << " [label=" << DotQuoted(Numbered("x", need)) << "]";
         m_out << ";\n";
       }
       m_out << "    recipe" << id << " -> item" << recipe.ItemID << ";\n";

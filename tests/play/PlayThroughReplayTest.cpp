@@ -4,14 +4,11 @@
 // achievement earned, the level lost, the demo room solved, the first start)
 // must be so at the end.
 // The test level's runs need tests/data/level laid over the shipped content.
-//
-// To record one again: lockwise play --record FILE --scene Level1
-// --resources <Resources with tests/data/level copied over it>.
+// Resources/Docs/Replay.md says how to record one again.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
