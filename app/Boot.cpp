@@ -31,9 +31,14 @@ bool PrepareContent(const std::string& resources, std::string& error) {
   Tamber::TBDirector::RegisterStartupHook();
 
   const std::filesystem::path exe = engine::ExecutableFolder();
-  engine::Resources::SetRoot(
+  const std::filesystem::path root =
       FindResourceRoot(resources, exe.empty() ? exe : (exe / LOCKWISE_INSTALLED_RESOURCES).lexically_normal(),
-                       LOCKWISE_RESOURCE_DIR));
+                       LOCKWISE_RESOURCE_DIR);
+  if (std::error_code ec; !std::filesystem::is_directory(root, ec)) {
+    error = "the content folder \"" + root.string() + "\" is not a folder";
+    return false;
+  }
+  engine::Resources::SetRoot(root);
   if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok()) {
     error = s.message();
     return false;

@@ -2,7 +2,7 @@
 // includes CLI11: it is large.
 //
 //   AddRunOptions   options of play and shot (platform settings, frames, content)
-//   AddPlay, AddShot, AddSave, AddLint   one sub-command each
+//   AddPlay, AddShot, AddSave, AddLint, AddGraph   one sub-command each
 //   ParseCommandLine            builds the table, parses, turns errors into text
 
 #include "app/CommandLine.h"
@@ -192,6 +192,30 @@ void AddLint(CLI::App& app, LintArgs& args, Command& command) {
   lint->final_callback([&command] { command = Command::Lint; });
 }
 
+void AddGraph(CLI::App& app, GraphArgs& args, Command& command) {
+  CLI::App* graph = app.add_subcommand(
+      "graph", "draw a scene's state machines and item dependencies (SVG through Graphviz, or dot text)");
+  AddValue(*graph, "scene", "the scene to draw", [&args](const std::string& v) {
+    if (v.empty()) return std::string("the scene name is empty");
+    args.scene = v;
+    return std::string();
+  })->required();
+  AddValue(*graph, "--out", "FILE.svg: drawn by Graphviz's dot (found on PATH); FILE.dot: the dot text",
+           [&args](const std::string& v) {
+             if (!v.ends_with(".svg") && !v.ends_with(".dot"))
+               return "--out: " + Quoted(v) + " ends neither in .svg nor in .dot";
+             args.out = v;
+             return std::string();
+           })
+      ->type_name("FILE")
+      ->required();
+  AddValue(*graph, "--resources", "content folder (default: the one play uses)",
+           [&args](const std::string& v) { return NonEmpty("--resources", v, args.resources); })
+      ->type_name("PATH")
+      ->envname("LOCKWISE_RESOURCES");
+  graph->final_callback([&command] { command = Command::Graph; });
+}
+
 // "lockwise save encode": the program and the sub-commands the parse reached.
 std::string CommandPath(const CLI::App& app) {
   std::string path = app.get_name();
@@ -215,10 +239,12 @@ ParsedCommandLine ParseCommandLine(std::vector<std::string> args) {
   const CLI::App* shot = AddShot(app, shotArgs);
   AddSave(app, inv.save, inv.command);
   AddLint(app, inv.lint, inv.command);
+  AddGraph(app, inv.graph, inv.command);
   // Set after the commands, which would inherit it.
   app.footer(
       "Without a command, lockwise plays: \"lockwise --headless\" is "
-      "\"lockwise play --headless\".\nEach command has its own --help.");
+      "\"lockwise play --headless\".\nEach command has its own --help. Designers' guides to lint, graph and "
+      "replay files (play --record, --replay): Resources/Docs.");
 
   // Options the top level does not know open the default command.
   if (args.empty() || (args[0].starts_with("-") && !app.get_option_no_throw(args[0])))

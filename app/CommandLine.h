@@ -38,13 +38,21 @@ struct LintArgs {
   std::string resources;  // content folder given by option or environment
 };
 
-enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint };
+// Options of graph.
+struct GraphArgs {
+  std::string scene;      // the scene to draw
+  std::string out;        // FILE.svg (drawn by Graphviz's dot) or FILE.dot (the text)
+  std::string resources;  // content folder given by option or environment
+};
+
+enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint, Graph };
 
 struct Invocation {
   Command command = Command::Play;
   RunArgs run;
   SaveArgs save;
   LintArgs lint;
+  GraphArgs graph;
 };
 
 // What the command line asks for: a command to run, or (help, version, a

@@ -10,5 +10,6 @@ int RunShot(RunArgs run);  // renders run.scene to run.out
 int RunSaveDecode(const SaveArgs& save);
 int RunSaveEncode(const SaveArgs& save);
 int RunLint(const LintArgs& lint);  // 1 when the content has an error
+int RunGraph(const GraphArgs& graph);
 
 }  // namespace lockwise::app

@@ -23,6 +23,8 @@ int Run(const lockwise::app::Invocation& inv) {
       return lockwise::app::RunSaveEncode(inv.save);
     case Command::Lint:
       return lockwise::app::RunLint(inv.lint);
+    case Command::Graph:
+      return lockwise::app::RunGraph(inv.graph);
   }
   return 1;
 }

@@ -37,7 +37,9 @@ struct State {
 };
 
 State& S() {
-  static State s;
+  // Never destroyed, as the world: colliders still alive at exit (those of
+  // prefab templates) unregister after static destructors have run.
+  static State& s = *new State();
   static const bool registered = [] {
     StateReset::Register(&Physics2D::ResetContacts, StateReset::Keep::Always);
     return true;

@@ -22,6 +22,9 @@
 //
 // Tags are compared exactly (case-sensitive); content uses the same strings.
 
+#include <array>
+#include <string_view>
+
 namespace lockwise {
 
 struct LWEvent {
@@ -41,6 +44,17 @@ struct LWEvent {
   static constexpr const char* LWUI_GameUI_AddChild = "LWUI_GameUI_AddChild";
   static constexpr const char* LWUI_GameUI_UpdateTipBtn = "LWUI_GameUI_UpdateTipBtn";
   static constexpr const char* PDAchievement = "PDAchievement";
+};
+
+// State-machine events that code sends to machines or listens for by name,
+// beyond those content names in its actions and transitions. The content
+// check counts them as sent and heard; a test holds these lists to the sources.
+struct LWFsmEvent {
+  // Sent by a machine to itself when every action of its state finished.
+  static constexpr std::string_view Finished = "FINISHED";
+
+  static constexpr std::array<std::string_view, 1> SentByCode = {Finished};
+  static constexpr std::array<std::string_view, 0> HeardByCode = {};
 };
 
 }  // namespace lockwise

@@ -1,21 +1,27 @@
 #include "lockwise/lint/FsmLint.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <variant>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
+#include "engine/reflect/TypeInfo.h"
+#include "lockwise/fsm/LWAnimatorEventToState.h"
+#include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
 #include "lockwise/fsm/LWFsmStateSetter.h"
 
 namespace lockwise::lint {
 namespace {
 
-constexpr std::string_view kFinished = "FINISHED";
-
 struct EventNames {
-  std::set<std::string, std::less<>> sent;   // named by an action of any machine
-  std::set<std::string, std::less<>> heard;  // a transition of any machine takes it
+  std::set<std::string, std::less<>> sent;   // by an action, a binding, an animation event or code
+  std::set<std::string, std::less<>> heard;  // by a transition, a listener action or code
 };
 
 template <class Fn>
@@ -24,12 +30,52 @@ void ForEachAction(const engine::Fsm& fsm, Fn&& fn) {
     for (const auto& action : fsm.state(s).actions()) fn(*action);
 }
 
+// The event of a call of LWFsmBroadcastEvent.SendEvent, or "".
+std::string BroadcastEvent(std::string_view function, const engine::MethodArg& arg) {
+  const auto* event = std::get_if<std::string>(&arg);
+  if (!event || (function != "SendEvent" && function != "LWFsmBroadcastEvent.SendEvent")) return "";
+  return *event;
+}
+
+// Events sent through LWFsmBroadcastEvent by UI bindings ("this button's
+// click calls ...") and by animation events.
+void CollectBoundEvents(const LintContent& content, EventNames& names) {
+  content.ForEachObject([&names](const LoadedFile&, const engine::GameObject& go) {
+    for (const auto& c : go.components()) {
+      const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
+      if (!type) continue;
+      for (const engine::FieldInfo& field : type->fields) {
+        if (field.valueKind != std::string_view("event")) continue;
+        for (const auto& call : field.save(type->castObject(c.get())))
+          if (call.contains("arg") && call["arg"].is_string())
+            if (std::string e = BroadcastEvent(call.value("method", ""), call["arg"].get<std::string>());
+                !e.empty())
+              names.sent.insert(e);
+      }
+    }
+    const auto* animator = go.GetComponent<engine::Animator>();
+    if (!animator || !animator->controller()) return;
+    for (const engine::AnimatorLayer& layer : animator->controller()->layers())
+      for (const engine::AnimatorState& state : layer.states) {
+        if (!state.clip) continue;
+        for (const engine::AnimEvent& event : state.clip->events())
+          if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
+      }
+  });
+}
+
 EventNames CollectEvents(const LintContent& content) {
   EventNames names;
+  names.sent.insert(LWFsmEvent::SentByCode.begin(), LWFsmEvent::SentByCode.end());
+  names.heard.insert(LWFsmEvent::HeardByCode.begin(), LWFsmEvent::HeardByCode.end());
+  CollectBoundEvents(content, names);
   content.ForEachFsm([&names](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
     ForEachAction(fsm, [&names](const engine::FsmStateAction& action) {
       for (const auto& use : action.eventUses())
         if (!use.event->IsNone()) names.sent.insert(use.event->name());
+      if (const auto* listener = dynamic_cast<const LWAnimatorEventToState*>(&action))
+        if (!listener->listenerEvent.IsNone() && !listener->listenerEvent.UsesVariable())
+          names.heard.insert(listener->listenerEvent.constant());
     });
     for (const auto& [event, target] : fsm.m_globalTransitions) names.heard.insert(event);
     for (size_t s = 0; s < fsm.stateCount(); ++s)
@@ -38,16 +84,30 @@ EventNames CollectEvents(const LintContent& content) {
   return names;
 }
 
-// States another machine moves this one to with LWFsmChangeState, or a
-// component of the scene does (LWFsmStateSetter).
+// The machine and state an action moves a machine to at once:
+// LWFsmChangeState, and LWAnimatorEventToState when its event comes.
+struct StateChange {
+  const engine::Fsm* target = nullptr;
+  const engine::FsmString* state = nullptr;
+};
+
+StateChange StateChangeOf(const engine::FsmStateAction& action) {
+  if (const auto* a = dynamic_cast<const LWFsmChangeState*>(&action))
+    return {a->FsmComponent.Get(), &a->StateName};
+  if (const auto* a = dynamic_cast<const LWAnimatorEventToState*>(&action))
+    return {a->FsmComponent.Get(), &a->StateName};
+  return {};
+}
+
+// States other machines (or this one) move this one to, or a component of
+// the scene does (LWFsmStateSetter).
 std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
                                                         const engine::Fsm& target) {
   std::set<std::string, std::less<>> states;
   content.ForEachFsm([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
     ForEachAction(fsm, [&](const engine::FsmStateAction& action) {
-      const auto* change = dynamic_cast<const LWFsmChangeState*>(&action);
-      if (change && change->FsmComponent.Get() == &target && !change->StateName.UsesVariable())
-        states.insert(change->StateName.constant());
+      const StateChange change = StateChangeOf(action);
+      if (change.target == &target && !change.state->UsesVariable()) states.insert(change.state->constant());
     });
   });
   content.ForEachObject([&](const LoadedFile&, const engine::GameObject& go) {
@@ -58,6 +118,26 @@ std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& conte
         });
   });
   return states;
+}
+
+// A state change to a state its machine does not have; a listener for an
+// event nothing sends.
+void CheckActions(const LintContent& content, const EventNames& names, LintReport& report) {
+  content.ForEachAction([&](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
+                            const engine::FsmState& state, size_t index,
+                            const engine::FsmStateAction& action) {
+    const StateChange change = StateChangeOf(action);
+    if (change.target && !change.state->UsesVariable() && !change.target->FindState(change.state->constant()))
+      report.Error(LintContent::ActionWhere(file, go, state, index, action),
+                   "no state \"" + change.state->constant() + "\" in " + change.target->Describe());
+    const auto* listener = dynamic_cast<const LWAnimatorEventToState*>(&action);
+    if (listener && !listener->listenerEvent.IsNone() && !listener->listenerEvent.UsesVariable() &&
+        !listener->listenerEvent.constant().empty() &&
+        !names.sent.contains(listener->listenerEvent.constant()))
+      report.Error(LintContent::ActionWhere(file, go, state, index, action),
+                   "nothing sends event \"" + listener->listenerEvent.constant() +
+                       "\" (no action, binding, animation event or code sends it)");
+  });
 }
 
 class MachineCheck {
@@ -75,9 +155,10 @@ class MachineCheck {
     for (size_t s = 0; s < m_fsm.stateCount(); ++s) {
       const engine::FsmState& st = m_fsm.state(s);
       for (const auto& [event, target] : st.transitions())
-        if (event != kFinished && !names.sent.contains(event) && !m_fsm.m_globalTransitions.contains(event))
-          Fail("Fsm.states[" + st.name() + "].transitions." + event,
-               "nothing sends event \"" + event + "\" (no action of any machine names it)");
+        if (!names.sent.contains(event) && !m_fsm.m_globalTransitions.contains(event))
+          Fail(
+              "Fsm.states[" + st.name() + "].transitions." + event,
+              "nothing sends event \"" + event + "\" (no action, binding, animation event or code sends it)");
     }
   }
 
@@ -120,6 +201,7 @@ void CheckMachines(const LintContent& content, LintReport& report) {
     check.Events(names);
     check.Reachability(StatesSetFromOutside(content, fsm));
   });
+  CheckActions(content, names, report);
 }
 
 }  // namespace lockwise::lint

@@ -1,9 +1,13 @@
 #include "lockwise/lint/Lint.h"
 
+#include "lockwise/lint/AnimationLint.h"
+#include "lockwise/lint/BindingLint.h"
+#include "lockwise/lint/ChannelLint.h"
 #include "lockwise/lint/FsmLint.h"
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/RecordLint.h"
 #include "lockwise/lint/TextLint.h"
+#include "lockwise/lint/SoundLint.h"
 
 namespace lockwise::lint {
 
@@ -16,6 +20,10 @@ LintReport LintResources(const std::string& firstScene) {
   CheckItems(content, report);
   CheckAchievements(content, report);
   CheckTexts(content, report);
+  CheckAnimations(content, report);
+  CheckSounds(content, report);
+  CheckBindings(content, report);
+  CheckChannelTables(report);
   return report;
 }
 

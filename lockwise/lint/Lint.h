@@ -1,6 +1,7 @@
 #pragma once
 // The designers' content check over the current resource root: everything
-// the loaders refuse, then the machines, scenes, items and achievements.
+// the loaders refuse, then the machines, scenes, items, achievements,
+// animations, sounds, UI bindings and channel tables.
 // The game's types and data-asset loaders must be registered first.
 
 #include <string>

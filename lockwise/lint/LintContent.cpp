@@ -8,6 +8,8 @@
 #include "engine/content/Prefabs.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/log/LogCapture.h"
+#include "engine/reflect/LoadContext.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/resources/PrefabAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
@@ -21,24 +23,10 @@
 #include "lockwise/records/UiTextVoCfgMgr.h"
 
 namespace lockwise::lint {
-namespace {
 
 namespace fs = std::filesystem;
 
-// Resource paths (no extension) of the files under the root ending in `suffix`, sorted.
-std::vector<std::string> PathsEndingIn(std::string_view suffix) {
-  const fs::path root = engine::Resources::root();
-  std::vector<std::string> paths;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string rel = fs::relative(it->path(), root).generic_string();
-    if (it->is_regular_file() && rel.size() > suffix.size() && rel.ends_with(suffix))
-      paths.push_back(rel.substr(0, rel.size() - suffix.size()));
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
+namespace {
 
 // The end of the loader's location "file[: object 'X'][: field 'Y']" at the
 // start of a message about `file`; 0 when the message does not start with it.
@@ -86,9 +74,34 @@ void LintContent::Load(LintReport& report) {
   LoadScenes(report);
 }
 
+std::vector<std::string> LintContent::PathsEndingIn(std::string_view suffix) {
+  const fs::path root = engine::Resources::root();
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string rel = fs::relative(it->path(), root).generic_string();
+    if (it->is_regular_file() && rel.size() > suffix.size() && rel.ends_with(suffix))
+      paths.push_back(rel.substr(0, rel.size() - suffix.size()));
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
 bool LintContent::HasScene(const std::string& name) const {
   return std::any_of(m_files.begin(), m_files.end(),
                      [&name](const LoadedFile& f) { return f.scene == name; });
+}
+
+std::string LintContent::ActionWhere(const LoadedFile& file, const engine::GameObject& go,
+                                     const engine::FsmState& state, size_t index,
+                                     const engine::FsmStateAction& action) {
+  const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(action);
+  engine::LoadContext ctx(file.file);
+  ctx.objectName = go.name();
+  ctx.fieldName = "Fsm.states[" + state.name() + "].actions[" + std::to_string(index) + ":" +
+                  (type ? type->name : std::string("?")) + "]";
+  return ctx.Where();
 }
 
 void LintContent::LoadTables(LintReport& report) {

@@ -27,11 +27,29 @@ class LintContent {
   const std::vector<LoadedFile>& files() const { return m_files; }
   bool HasScene(const std::string& name) const;
 
+  // Resource paths (no extension) of the files under the root ending in `suffix`, sorted.
+  static std::vector<std::string> PathsEndingIn(std::string_view suffix);
+
+  // "file: object 'X': field 'Fsm.states[S].actions[i:Type]'", as the loader names an action.
+  static std::string ActionWhere(const LoadedFile& file, const engine::GameObject& go,
+                                 const engine::FsmState& state, size_t index,
+                                 const engine::FsmStateAction& action);
+
   // Calls fn(file, object) for every object of every loaded file.
   template <class Fn>
   void ForEachObject(Fn&& fn) const {
     for (const LoadedFile& f : m_files)
       for (const engine::GameObject* root : f.roots) Walk(f, *root, fn);
+  }
+  // Calls fn(file, object, machine, state, index, action) for every action.
+  template <class Fn>
+  void ForEachAction(Fn&& fn) const {
+    ForEachFsm([&fn](const LoadedFile& f, const engine::GameObject& go, const engine::Fsm& fsm) {
+      for (size_t s = 0; s < fsm.stateCount(); ++s) {
+        const auto& actions = fsm.state(s).actions();
+        for (size_t i = 0; i < actions.size(); ++i) fn(f, go, fsm, fsm.state(s), i, *actions[i]);
+      }
+    });
   }
   // Calls fn(file, object, machine) for every state machine.
   template <class Fn>

@@ -109,6 +109,20 @@ void CheckItems(const LintContent& content, LintReport& report) {
   }
   const std::set<int> obtainable = ObtainableItems(content);
   const auto targets = DropTargets(content);
+  std::set<std::string, std::less<>> reachable;  // UseTargets of items that can be obtained
+  for (int id : obtainable)
+    if (const BagItemVo* item = items.GetConfig(id))
+      reachable.insert(item->UseTarget.begin(), item->UseTarget.end());
+  content.ForEachAction([&](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
+                            const engine::FsmState& state, size_t index,
+                            const engine::FsmStateAction& action) {
+    const auto* drop = dynamic_cast<const LWItemDrop*>(&action);
+    const engine::GameObject* target = drop ? drop->Resolve(drop->targetObject) : nullptr;
+    if (target && !reachable.contains(target->name()))
+      report.Error(LintContent::ActionWhere(file, go, state, index, action),
+                   "no item that can be obtained lists \"" + target->name() +
+                       "\" in its UseTarget: nothing can be dropped here");
+  });
   for (const auto& [id, item] : items.ItemTable()) {
     const bool canObtain = obtainable.contains(id);
     if (!canObtain)

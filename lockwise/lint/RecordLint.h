@@ -7,7 +7,8 @@
 //             no LWPickUpItem gives, nor a recipe of obtainable items
 //             (warning); a UseTarget no
 //             object with an LWItemDrop carries (error for an item that can
-//             be obtained, else warning)
+//             be obtained, else warning); an LWItemDrop whose object no
+//             obtainable item lists in its UseTarget (error)
 //   awards    an achievement no LWAchievement awards (warning)
 
 #include <string>

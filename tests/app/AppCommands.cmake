@@ -25,11 +25,14 @@ set_tests_properties(app.InstalledBinaryRunsFromAnyFolder PROPERTIES
 add_test(NAME app.Lint COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/LintTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.Lint PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 
-# Record and replay through the binary, with the FsmRoom play-through of tests/play.
+# Record and replay through the binary, with the play-throughs of tests/play.
 add_test(NAME app.RecordAndReplay COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ReplayTest.sh $<TARGET_FILE:lockwise>
-  ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl)
+  ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.RecordAndReplay PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 
 # A shot with a panel shown by the game.
 add_test(NAME app.ShotShowsAPanel COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ShotShowTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.ShotShowsAPanel PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+# The scene graph through the binary: SVG by Graphviz, dot text, dot missing, bad scenes.
+add_test(NAME app.Graph COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/GraphTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
+set_tests_properties(app.Graph PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

@@ -118,6 +118,13 @@ TEST(CommandLine, FillsEachCommandsOwnOptions) {
   Invocation lint = Parsed({"lint", "--resources", "/content"});
   EXPECT_EQ(lint.command, Command::Lint);
   EXPECT_EQ(lint.lint.resources, "/content");
+
+  Invocation graph = Parsed({"graph", "Level1", "--out", "level1.svg", "--resources", "/content"});
+  EXPECT_EQ(graph.command, Command::Graph);
+  EXPECT_EQ(graph.graph.scene, "Level1");
+  EXPECT_EQ(graph.graph.out, "level1.svg");
+  EXPECT_EQ(graph.graph.resources, "/content");
+  EXPECT_EQ(Parsed({"graph", "Level1", "--out=level1.dot"}).graph.out, "level1.dot");
 }
 
 TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
@@ -172,6 +179,11 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
       {{"lint", "--resources"}, "lockwise lint: --resources"},
       {{"lint", "--resources", ""}, "--resources needs a non-empty value"},
       {{"lint", "Resources"}, "lockwise lint: The following argument was not expected: Resources"},
+      {{"graph", "--out", "a.svg"}, "lockwise graph: scene is required"},
+      {{"graph", "Room"}, "lockwise graph: --out is required"},
+      {{"graph", "", "--out", "a.svg"}, "lockwise graph: the scene name is empty"},
+      {{"graph", "Room", "--out", "a.png"},
+       "lockwise graph: --out: 'a.png' ends neither in .svg nor in .dot"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(Joined(args));
@@ -185,12 +197,14 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
 
 TEST(CommandLine, EachCommandHasItsOwnHelp) {
   const std::pair<Args, std::vector<std::string>> cases[] = {
-      {{"--help"}, {"play", "shot", "save", "lint", "--version", "lockwise --headless"}},
+      {{"--help"},
+       {"play", "shot", "save", "lint", "graph", "--version", "lockwise --headless", "Resources/Docs"}},
       {{"-h"}, {"play", "shot", "save"}},
       {{"play", "--help"}, {"--headless", "--scene", "--data-dir", "LOCKWISE_RESOURCES"}},
       {{"--headless", "--help"}, {"--scene"}},
       {{"shot", "--help"}, {"--out", "--screen", "LOCKWISE_RESOURCES"}},
       {{"lint", "--help"}, {"--resources", "LOCKWISE_RESOURCES", "exit 1 on an error"}},
+      {{"graph", "--help"}, {"scene", "--out", "FILE.svg", "FILE.dot", "PATH", "LOCKWISE_RESOURCES"}},
       {{"save", "--help"}, {"decode <file>", "encode <json-file> --out <file>", "--raw"}},
       {{"save", "encode", "--help"}, {"--out", "--raw", "--key", "com.tamber.lockwise"}},
   };

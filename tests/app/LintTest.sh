@@ -29,9 +29,11 @@ cp -R "$src/tests/data/lint/base" "$dir/broken"
 cp -R "$src/tests/data/lint/fsm/." "$dir/broken/"
 run 1 "^Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states\[Lost\]': state \"Lost\" cannot be reached" \
   lint --resources "$dir/broken"
-[ "$(grep -c -v ': warning: ' "$dir/output")" -eq 2 ] || fail "broken: not two errors: $(cat "$dir/output")"
+[ "$(grep -c -v ': warning: ' "$dir/output")" -eq 4 ] || fail "broken: not four errors: $(cat "$dir/output")"
 
 LOCKWISE_RESOURCES="$dir/broken" run 1 'nothing sends event "ON"' lint
+
+run 1 "the content folder \"$dir/nowhere\" is not a folder" lint --resources "$dir/nowhere"
 
 # Clean content prints nothing: the base folder with the scenes the game loads
 # by name and without the item nothing gives.

@@ -1,12 +1,14 @@
 #!/bin/sh
 # `lockwise play --record` and `--replay` through the binary: a recorded
 # session replays to the same end state; the FsmRoom play-through replays as
-# recorded, and without its last tap it is reported as different; damaged
-# replay files are refused with the file and line.
-# Usage: ReplayTest.sh <path of lockwise> <FsmRoom replay file>
+# recorded, and without its last tap it is reported as different; so do the
+# test level's play-throughs, each from a fresh data folder; damaged replay
+# files are refused with the file and line.
+# Usage: ReplayTest.sh <path of lockwise> <FsmRoom replay file> <source tree>
 set -u
 bin=$1
 playthrough=$2
+src=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -28,6 +30,20 @@ awk -v n="$downs" '/"phase":"began"/ { if (++d == n) next } /"phase":"ended"/ { 
   "$playthrough" >"$dir/one-tap-less.jsonl"
 [ "$(wc -l <"$dir/one-tap-less.jsonl")" -eq "$(($(wc -l <"$playthrough") - 2))" ] || fail "no tap was removed"
 run 1 'the replay ended differently' play --headless --data-dir "$dir/data" --replay "$dir/one-tap-less.jsonl"
+
+# The test level's runs, on the shipped content with the level laid over it.
+cp -R "$src/Resources" "$dir/level"
+cp -R "$src/tests/data/level/." "$dir/level/"
+for run in Level1Win Level1Coins Level1Lose; do
+  run 0 '' play --headless --data-dir "$dir/$run" --resources "$dir/level" --replay "$src/tests/play/$run.replay.jsonl"
+done
+run 0 '' play --headless --data-dir "$dir/launch" --replay "$src/tests/play/Launch.replay.jsonl"
+# The winning run without its last finger lift (the key let go over the drawer).
+win="$src/tests/play/Level1Win.replay.jsonl"
+last=$(grep -n '"phase":"ended"' "$win" | tail -n 1 | cut -d: -f1)
+sed "${last}d" "$win" >"$dir/no-release.jsonl"
+run 1 'the replay ended differently' \
+  play --headless --data-dir "$dir/no-release" --resources "$dir/level" --replay "$dir/no-release.jsonl"
 
 # Damaged files: the message names the file and line; nothing crashes.
 head -n 1 "$playthrough" >"$dir/no-end.jsonl"

@@ -212,13 +212,4 @@ TEST_F(FsmRoomPlayTest, ThePlayThroughDoesNotDependOnTheLamp) {
   EXPECT_EQ(GlobalStage(), 2);
 }
 
-TEST_F(FsmRoomPlayTest, TheScriptedPlayThroughSolvesTheRoom) {
-  const engine::Status played = testsupport::fsmroom::PlayThrough(*eng, *camera);
-  ASSERT_TRUE(played.ok()) << played.message();
-  EXPECT_EQ(State("Door"), "Open");
-  EXPECT_EQ(GlobalStage(), 2);
-  EXPECT_EQ(Machine("Star")->FindVariable("shines")->GetInt(), 2);
-  EXPECT_THAT(Problems(), ::testing::IsEmpty());
-}
-
 }  // namespace

@@ -2,6 +2,8 @@
 // content) on the game's real start-up: the launch scene, the level entered
 // through the level manager as the level selection does, and every tap and
 // drag injected as touches at screen positions through the input module.
+// These check the level along the way; the runs judged by how they end are
+// replay files (PlayThroughReplayTest).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -274,19 +276,6 @@ TEST_F(LevelPlayTest, TwoCoinsInTheCoinBoxEarnTheAchievementOnce) {
   EXPECT_TRUE(lockwise::LWUserDataManager::SP()->IsAchievement(1));
   Frames(2);
   EXPECT_EQ(SavedProgress().Achievements, std::vector<int>{1});
-}
-
-TEST_F(LevelPlayTest, TheAlarmLosesTheLevelAndLeavesTheProgressAsItWas) {
-  Tap("Alarm");
-  Frames(2);
-  EXPECT_THAT(RootNames(), ::testing::ElementsAre("Main Camera"));
-  EXPECT_TRUE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameLosePanel)->IsShow());
-  EXPECT_FALSE(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::GameWinPanel)->IsShow());
-  const auto s1 = lockwise::LWUserDataManager::SP()->GetLevelData("s1");
-  ASSERT_TRUE(s1.has_value());
-  EXPECT_EQ(s1->Type, lockwise::UserLevelData::kOpen);
-  EXPECT_FALSE(lockwise::LWUserDataManager::SP()->GetLevelData("s2").has_value());
-  EXPECT_TRUE(analytics->events.empty());
 }
 
 }  // namespace

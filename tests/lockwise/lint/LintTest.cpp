@@ -86,10 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "declared but no transition of any machine takes it",
                 "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Off].transitions.ON': nothing "
                 "sends "
-                "event \"ON\" (no action of any machine names it)",
+                "event \"ON\" (no action, binding, animation event or code sends it)",
                 "Scenes/Machines.scene.json: object 'Lamp': field 'Fsm.states[Lost]': state \"Lost\" cannot "
                 "be "
                 "reached from the start state",
+                // Dimmed is reached through the LWAnimatorEventToState.
+                "Scenes/Machines.scene.json: object 'Switch': field "
+                "'Fsm.states[Down].actions[1:LWFsmChangeState]': no state \"Bright\" in Fsm 'Lamp' on 'Lamp'",
+                "Scenes/Machines.scene.json: object 'Switch': field "
+                "'Fsm.states[Down].actions[2:LWAnimatorEventToState]': nothing sends event \"POKE\" (no "
+                "action, binding, animation event or code sends it)",
             })},
         Case{
             "items", true,
@@ -121,6 +127,73 @@ INSTANTIATE_TEST_SUITE_P(
                 "Configs/AchievementCfg.json: object '2': field 'ID': warning: no LWAchievement of any scene "
                 "awards it",
             })},
+        Case{"drops", true,
+             WithBase({
+                 "Scenes/Cupboard.scene.json: object 'Cupboard': field "
+                 "'Fsm.states[Shut].actions[0:LWItemDrop]': no item that can be obtained lists \"Cupboard\" "
+                 "in its UseTarget: nothing can be dropped here",
+             })},
+        // The clip's LWFsmBroadcastEvent call sends WAVED and the
+        // LWAnimatorEventToState hears the click's POKED: neither is reported.
+        Case{
+            "animations", true,
+            WithBase({
+                "Animations/Toy/Broken.controller.json: field 'AnimatorState.clip': Resources: missing "
+                "resource \"Animations/Toy/NoSuchClip\" (looked for Animations/Toy/NoSuchClip.anim.json) (at "
+                "index 0) (at index 0)",
+                "Scenes/Toys.scene.json: object 'Toy': field 'Animator.controller': clip "
+                "\"Animations/Toy/Wave\" (state \"Idle\") animates \"Tail\", which is no child of this "
+                "object",
+                "Scenes/Toys.scene.json: object 'Toy': field 'Animator.controller': clip "
+                "\"Animations/Toy/Wave\" (state \"Idle\") calls \"onNoSuchMethod\", which no component of "
+                "this object has",
+                "Scenes/Toys.scene.json: object 'Toy': field "
+                "'Fsm.states[Dancing].actions[0:LWAnimatorPlay]': "
+                "no state \"Dance\" in the controller \"Animations/Toy/Toy\" of 'Toy'",
+                "Scenes/Toys.scene.json: object 'Toy': field "
+                "'Fsm.states[Dancing].actions[1:LWAnimatorStop]': "
+                "'Box' has no Animator with a controller to play \"Idle\"",
+            })},
+        // The bell's own SendEvent is fine.
+        Case{
+            "bindings", true,
+            WithBase({
+                "Scenes/Panel.scene.json: object 'Button': field 'TBListenerRelay.onClick': calls "
+                "\"LWFsmBroadcastEvent.SendEvent\" on 'Plain', which no component of it has",
+                "Scenes/Panel.scene.json: object 'Button': field 'TBListenerRelay.onClick': calls \"Fly\" on "
+                "'Bell', which no component of it has",
+                "Scenes/Panel.scene.json: object 'Button': field 'TBListenerRelay.onClick': calls \"Fly\" on "
+                "the "
+                "LWFsmBroadcastEvent of 'Bell', which has no such method",
+            })},
+        // "ring" ships (Audio/ring.ogg) and is not reported.
+        Case{"sounds", true,
+             WithBase({
+                 "Scenes/Belfry.scene.json: object 'Bell': field "
+                 "'Fsm.states[Ringing].actions[1:LWAudioIDPlay]': "
+                 "no sound \"Bell/clang\": Resources: missing resource \"Audio/Bell/clang\" (looked for "
+                 "Audio/Bell/clang.ogg, Audio/Bell/clang.wav)",
+                 "Scenes/Belfry.scene.json: object 'Bell': field "
+                 "'Fsm.states[Ringing].actions[2:LWAudioIDStop]': "
+                 "no sound \"hum\": Resources: missing resource \"Audio/hum\" (looked for Audio/hum.ogg, "
+                 "Audio/hum.wav)",
+                 "Scenes/Belfry.scene.json: object 'Bell': field 'Animator.controller': clip "
+                 "\"Animations/Bell/Swing\" (state \"Swing\") calls \"LWAudioCtrl.PlayLoopSFX\": no sound "
+                 "\"hum\": Resources: missing resource \"Audio/hum\" (looked for Audio/hum.ogg, "
+                 "Audio/hum.wav)",
+             })},
+        // Records 1 (a registered component) and 5 (no action) are fine.
+        Case{"channels", true,
+             WithBase({
+                 "Configs/ChannelTestCfg.json: object '2': field 'Info': warning: no component class "
+                 "\"NoSuchScript\" to add (the placeholder stays as it is)",
+                 "Configs/ChannelTestCfg.json: object '3': field 'Info': the replacing piece does not load: "
+                 "Resources: missing resource \"Pieces/NoSuchPiece\" (looked for "
+                 "Pieces/NoSuchPiece.prefab.json)",
+                 "Configs/ChannelTestCfg.json: object '4': field 'Info': warning: empty: the placeholder "
+                 "stays "
+                 "as it is",
+             })},
         // A table that does not load, and the scene that names its records.
         Case{
             "tables",

@@ -1,0 +1,19 @@
+#pragma once
+// Checks of the animations: every clip (*.anim.json) and controller
+// (*.controller.json) loads; the clips an Animator plays animate children the
+// object has and call methods one of its components has; the states that
+// LWAnimatorPlay, LWAnimatorStop and LWAnimatorStopStart name are states of
+// their target's controller. All errors.
+
+#include "lockwise/lint/LintContent.h"
+#include "lockwise/lint/LintReport.h"
+
+namespace lockwise::lint {
+
+void CheckAnimations(const LintContent& content, LintReport& report);
+
+// True when calling `function` ("Type.Method" or "Method") on `go` reaches a
+// registered method of one of its components, as animation events do.
+bool HasMethod(const engine::GameObject& go, std::string_view function);
+
+}  // namespace lockwise::lint
