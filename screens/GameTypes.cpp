@@ -1,6 +1,7 @@
 #include "screens/GameTypes.h"
 
 #include "lockwise/LockwiseTypes.h"
+#include "screens/components/ComponentTypes.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/level/KRLevelTypes.h"
 #include "screens/result/ResultTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   Tamber::RegisterTamberTypes();
   RegisterLockwiseTypes();
   // The screens register their types and panel controllers here.
+  RegisterComponentTypes();
   RegisterHudTypes();
   RegisterKRLevelTypes();
   RegisterResultTypes();

@@ -28,6 +28,7 @@
 #include "lockwise/records/UiTextVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/shared/LaunchPanels.h"
+#include "lockwise/shared/LaunchSteps.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/channel/ChannelManager.h"
 #include "services/startup/LWPluginSDKUtil.h"
@@ -55,7 +56,7 @@ void InitTable(std::string_view path) {
 //      2. level manager
 //      3. drag manager
 //      4. achievement manager
-//      5. blur controller (later)
+//      5. blur controller
 //      6. execute manager
 //      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
@@ -91,6 +92,7 @@ void Launch::_initLockwise() {
   };
   DragManager::SP()->Init();
   AchievementMgr::SP()->Init();
+  LaunchSteps::RunBlurInit();
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();
