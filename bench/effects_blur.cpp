@@ -41,6 +41,12 @@ void BM_BlurredRoomFrame(benchmark::State& state) {
   blur->SetLevel(0);
   engine::World::Get().Destroy(blur);
 }
-BENCHMARK(BM_BlurredRoomFrame)->Arg(0)->Arg(1)->Arg(3)->Arg(8)->ArgName("level")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlurredRoomFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(8)
+    ->ArgName("level")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

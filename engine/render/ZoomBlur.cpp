@@ -18,10 +18,8 @@ constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 void DrawScaled(RenderDevice& device, const Texture& source, Vec2 c, float m, Color tint) {
   const float w = float(source.width()), h = float(source.height());
   auto at = [&](float x, float y) { return Vec2{c.x + (x - c.x) / m, c.y + (y - c.y) / m}; };
-  const Vertex v[4] = {{at(0, 0), tint, {0, 0}},
-                       {at(w, 0), tint, {1, 0}},
-                       {at(w, h), tint, {1, 1}},
-                       {at(0, h), tint, {0, 1}}};
+  const Vertex v[4] = {
+      {at(0, 0), tint, {0, 0}}, {at(w, 0), tint, {1, 0}}, {at(w, h), tint, {1, 1}}, {at(0, h), tint, {0, 1}}};
   device.DrawTriangles(&source, v, kQuad);
 }
 
@@ -67,8 +65,8 @@ bool ZoomBlur::Draw(RenderDevice& device, const std::shared_ptr<Texture>& image,
     DrawScaled(device, *image, c, 1, Color::White());
     return true;
   }
-  if (passes > 1 && (!m_work || m_workDevice != device.generation() || m_work->width() != w ||
-                     m_work->height() != h)) {
+  if (passes > 1 &&
+      (!m_work || m_workDevice != device.generation() || m_work->width() != w || m_work->height() != h)) {
     m_work = device.CreateTargetTexture(w, h);
     m_workDevice = device.generation();
     if (!m_work) return false;

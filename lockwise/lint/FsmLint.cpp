@@ -5,6 +5,7 @@
 
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
+#include "lockwise/fsm/ILWFsmDriver.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
 
 namespace lockwise::lint {
@@ -16,6 +17,15 @@ struct EventNames {
   std::set<std::string, std::less<>> sent;   // named by an action of any machine
   std::set<std::string, std::less<>> heard;  // a transition of any machine takes it
 };
+
+// Components that drive machines from code (ILWFsmDriver).
+template <class Fn>
+void ForEachDriver(const LintContent& content, Fn&& fn) {
+  content.ForEachObject([&fn](const LoadedFile&, const engine::GameObject& go) {
+    for (const auto& c : go.components())
+      if (const auto* driver = dynamic_cast<const ILWFsmDriver*>(c.get())) fn(*driver);
+  });
+}
 
 template <class Fn>
 void ForEachAction(const engine::Fsm& fsm, Fn&& fn) {
@@ -34,10 +44,14 @@ EventNames CollectEvents(const LintContent& content) {
     for (size_t s = 0; s < fsm.stateCount(); ++s)
       for (const auto& [event, target] : fsm.state(s).transitions()) names.heard.insert(event);
   });
+  ForEachDriver(content, [&names](const ILWFsmDriver& driver) {
+    for (std::string& event : driver.SentEvents()) names.sent.insert(std::move(event));
+  });
   return names;
 }
 
-// States another machine moves this one to with LWFsmChangeState.
+// States another machine moves this one to with LWFsmChangeState, or a
+// component from code.
 std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
                                                         const engine::Fsm& target) {
   std::set<std::string, std::less<>> states;
@@ -47,6 +61,10 @@ std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& conte
       if (change && change->FsmComponent.Get() == &target && !change->StateName.UsesVariable())
         states.insert(change->StateName.constant());
     });
+  });
+  ForEachDriver(content, [&](const ILWFsmDriver& driver) {
+    if (driver.DrivenFsm() != &target) return;
+    for (std::string& state : driver.DrivenStates()) states.insert(std::move(state));
   });
   return states;
 }

@@ -13,12 +13,14 @@ void RateOpenUrlScript::ChannelLink(const std::map<std::string, std::string>& da
 
 void RateOpenUrlScript::Start() {
   m_Btn = gameObject()->GetComponent<engine::Button>();
-  if (engine::Button* button = m_Btn.Get()) m_listener = button->onClick().AddListener([this] { onClickBtn(); });
+  if (engine::Button* button = m_Btn.Get())
+    m_listener = button->onClick().AddListener([this] { onClickBtn(); });
 }
 
 void RateOpenUrlScript::OnDestroy() {
   // The button may outlive this component.
-  if (engine::Button* button = m_Btn.Get(); button && m_listener >= 0) button->onClick().RemoveListener(m_listener);
+  if (engine::Button* button = m_Btn.Get(); button && m_listener >= 0)
+    button->onClick().RemoveListener(m_listener);
   m_listener = -1;
 }
 

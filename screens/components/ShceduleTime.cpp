@@ -23,7 +23,8 @@ void ShceduleTime::PauseShcedule() {
 }
 
 void ShceduleTime::ResumeShcedule() {
-  if (Tamber::TBSchedule* schedule = Tamber::TBSchedule::SP()) schedule->ResumeShcedule(HandlerOf(this), this);
+  if (Tamber::TBSchedule* schedule = Tamber::TBSchedule::SP())
+    schedule->ResumeShcedule(HandlerOf(this), this);
 }
 
 void ShceduleTime::Handler(float) {
@@ -32,9 +33,12 @@ void ShceduleTime::Handler(float) {
   if (engine::Fsm* machine = fsm.Get()) machine->SendEvent(eventName);
 }
 
+const engine::Fsm* ShceduleTime::DrivenFsm() const { return gameObject()->GetComponent<engine::Fsm>(); }
+
 void ShceduleTime::OnDestroy() {
   // A timer left behind would call a destroyed component.
-  if (Tamber::TBSchedule* schedule = Tamber::TBSchedule::SP()) schedule->RemoveSchedule(HandlerOf(this), this);
+  if (Tamber::TBSchedule* schedule = Tamber::TBSchedule::SP())
+    schedule->RemoveSchedule(HandlerOf(this), this);
 }
 
 }  // namespace lockwise

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "lockwise/fsm/ILWFsmDriver.h"
 
 namespace engine {
 class Fsm;
@@ -14,7 +15,7 @@ class Fsm;
 
 namespace lockwise {
 
-class ShceduleTime : public engine::Component {
+class ShceduleTime : public engine::Component, public ILWFsmDriver {
  public:
   static constexpr int kPriority = 1000;
 
@@ -26,6 +27,10 @@ class ShceduleTime : public engine::Component {
   void PauseShcedule();
   void ResumeShcedule();
   void Handler(float dt);
+
+  // The machine on its object.
+  const engine::Fsm* DrivenFsm() const override;
+  std::vector<std::string> SentEvents() const override { return {eventName}; }
 
  protected:
   void Start() override;

@@ -34,9 +34,14 @@ void TextUnderLine::CreateUnderLine() {
   copy->transform()->SetLocalPosition({0, 0, 0});
   engine::Text* line = copy->GetComponent<engine::Text>();
   m_line = line;
-  line->SetText("_");
   line->SetRaycastTarget(false);
-  const float one = line->preferredWidth();
+  // One underscore's width is its advance (two less one): a lone glyph's
+  // measure also holds the ink reaching past it, which would leave the
+  // line short by one underscore in five.
+  line->SetText("__");
+  const float two = line->preferredWidth();
+  line->SetText("_");
+  const float one = two - line->preferredWidth() > 0 ? two - line->preferredWidth() : line->preferredWidth();
   const long n = one > 0 ? std::lround(text->preferredWidth() / one) : 1;
   if (n > 1) line->SetText(std::string(static_cast<size_t>(n), '_'));
   AddTriggerListener();

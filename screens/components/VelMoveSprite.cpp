@@ -25,8 +25,8 @@ engine::Vec3 VelMoveSprite::MouseFollow() const {
   const engine::Camera* cam = engine::Camera::main();
   if (!cam) return here;
   // A touch where there is one (the game is written for touch), else the mouse.
-  const engine::Vec2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
-                                                               : engine::Input::mousePosition();
+  const engine::Vec2 screen =
+      engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
   const float depth = cam->WorldToScreenPoint(here).z;
   return cam->ScreenToWorldPoint({screen.x, screen.y, depth});
 }

@@ -15,6 +15,7 @@
 #include "engine/events/EventInterfaces.h"
 #include "engine/math/Vec.h"
 #include "engine/routine/Routine.h"
+#include "lockwise/fsm/ILWFsmDriver.h"
 
 namespace engine {
 class Fsm;
@@ -24,9 +25,10 @@ namespace lockwise {
 
 class VelMoveSprite : public engine::Component,
                       public engine::IPointerDownHandler,
-                      public engine::IPointerUpHandler {
+                      public engine::IPointerUpHandler,
+                      public ILWFsmDriver {
  public:
-  static constexpr float kFollowLimit = 4;   // units right of the start
+  static constexpr float kFollowLimit = 4;  // units right of the start
   static constexpr float kSendDistance = 2.5f;
   static constexpr float kAwayX = 5.7f;
   static constexpr float kBackSeconds = 0.1f;
@@ -48,6 +50,9 @@ class VelMoveSprite : public engine::Component,
   void ChangeState(const std::string& name);
   // Seconds of the fly-out from x at the last step's speed: 0.1 to 2.
   static float FlyOutSeconds(float x, float speed);
+
+  const engine::Fsm* DrivenFsm() const override { return FsmComponent.Get(); }
+  std::vector<std::string> DrivenStates() const override { return State; }
 
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;
