@@ -11,23 +11,14 @@
 namespace engine {
 namespace {
 
-constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-
-// `source` scaled by 1 / m about c (pixels): the pixel at p shows the
-// source at c + (p - c) * m.
-void DrawScaled(RenderDevice& device, const Texture& source, Vec2 c, float m, Color tint) {
+// `source` drawn as it is over the whole target.
+void Copy(RenderDevice& device, const Texture& source) {
   const float w = float(source.width()), h = float(source.height());
-  auto at = [&](float x, float y) { return Vec2{c.x + (x - c.x) / m, c.y + (y - c.y) / m}; };
+  const Color white = Color::White();
   const Vertex v[4] = {
-      {at(0, 0), tint, {0, 0}}, {at(w, 0), tint, {1, 0}}, {at(w, h), tint, {1, 1}}, {at(0, h), tint, {0, 1}}};
+      {{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   device.DrawTriangles(&source, v, kQuad);
-}
-
-// target = (source + source scaled by m about c) / 2; the picture is opaque,
-// so the first copy replaces whatever the target held.
-void Pass(RenderDevice& device, const Texture& source, Vec2 c, float m) {
-  DrawScaled(device, source, c, 1, Color::White());
-  DrawScaled(device, source, c, m, {1, 1, 1, 0.5f});
 }
 
 }  // namespace
@@ -62,7 +53,7 @@ bool ZoomBlur::Draw(RenderDevice& device, const std::shared_ptr<Texture>& image,
   const Color center = material.GetColor(kCenter, {0.5f, 0.5f, 0, 0});
   const Vec2 c{center.r * float(w), center.g * float(h)};
   if (passes == 0) {
-    DrawScaled(device, *image, c, 1, Color::White());
+    Copy(device, *image);
     return true;
   }
   if (passes > 1 &&
@@ -80,7 +71,7 @@ bool ZoomBlur::Draw(RenderDevice& device, const std::shared_ptr<Texture>& image,
     const bool last = i == passes - 1;
     const std::shared_ptr<Texture>& into = last ? out : (source == image.get() ? m_work : image);
     device.SetTarget(into);
-    Pass(device, *source, c, m);
+    device.DrawZoomPass(*source, c, m);
     source = into.get();
   }
   return true;

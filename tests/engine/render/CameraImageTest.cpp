@@ -110,7 +110,7 @@ TEST_F(CameraImageTest, TextureOffsetMovesThePictureAndWrapsIt) {
     bool redAtLeft, redAtRight;
   };
   const Case cases[] = {
-      {{0, 0}, true, false}, {{0.5f, 0}, false, true}, {{-0.5f, 0}, false, true},
+      {{0, 0}, true, false}, {{0.5f, 0}, false, true},     {{-0.5f, 0}, false, true},
       {{1, 0}, true, false}, {{0.5f, 0.25f}, false, true},
   };
   auto material = std::make_shared<Material>();

@@ -5,9 +5,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/Material.h"
@@ -68,7 +68,8 @@ std::vector<uint8_t> Blurred(RenderDevice& d, const Texture& picture, float leve
 int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
   EXPECT_EQ(a.size(), b.size());
   int most = 0;
-  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    most = std::max(most, std::abs(int(a[i]) - int(b[i])));
   return most;
 }
 
@@ -126,6 +127,27 @@ TEST(ZoomBlur, HeadlessPicturesAreTheSameBytesEveryRun) {
   }
 }
 
+// Headless, a pass is one walk over the target; a device that records its
+// calls draws the pass's two quads instead, through the rasteriser.
+TEST(ZoomBlur, HeadlessPassDrawsWhatItsTwoQuadsDraw) {
+  auto picture = Picture();
+  for (const Level& l : kLevels) {
+    SCOPED_TRACE(l.level);
+    auto walked = RenderDevice::CreateHeadless(kW, kH);
+    auto drawn = RenderDevice::CreateHeadless(kW, kH);
+    std::vector<RenderDevice::DrawCommand> calls;
+    drawn->Record(&calls);
+    const auto quads = Blurred(*drawn, *picture, l.level, l.center);
+    Material m(ZoomBlur::kShader);
+    m.SetFloat(ZoomBlur::kLevel, l.level);
+    m.SetColor(ZoomBlur::kCenter, {l.center.x, l.center.y, 0, 0});
+    // Texel weights can differ by 1/256 where the quads' snapped corners
+    // move a sample: one level per pass at most.
+    EXPECT_LE(MaxDifference(Blurred(*walked, *picture, l.level, l.center), quads),
+              ZoomBlur::PassesFor(m, kW, kH));
+  }
+}
+
 TEST(ZoomBlur, StreaksGrowWithTheLevelAndAwayFromTheCentre) {
   auto d = RenderDevice::CreateHeadless(kW, kH);
   auto picture = Picture();
@@ -144,7 +166,8 @@ TEST(ZoomBlur, StreaksGrowWithTheLevelAndAwayFromTheCentre) {
     previous = change;
     // The pixel's centre lies half a pixel from the blur's: one level at most.
     for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(at(blurred, kW / 2, kH / 2)[k], at(sharp, kW / 2, kH / 2)[k], 1) << "the centre stays sharp";
+      EXPECT_NEAR(at(blurred, kW / 2, kH / 2)[k], at(sharp, kW / 2, kH / 2)[k], 1)
+          << "the centre stays sharp";
   }
   EXPECT_EQ(ZoomBlur::Passes(0), 0);
   EXPECT_EQ(ZoomBlur::Passes(1e6f), ZoomBlur::kMaxPasses);

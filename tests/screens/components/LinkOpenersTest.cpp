@@ -18,10 +18,14 @@ struct UrlCase {
   bool opens;
 };
 const UrlCase kUrls[] = {
-    {"http://example.com/rate", true},   {"https://example.com/rate", true},
-    {"HTTPS://EXAMPLE.COM/RATE", true},  {"ftp://example.com/rate", false},
-    {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
-    {"", false},                         {"example.com/rate", false},
+    {"http://example.com/rate", true},
+    {"https://example.com/rate", true},
+    {"HTTPS://EXAMPLE.COM/RATE", true},
+    {"ftp://example.com/rate", false},
+    {"file:///etc/passwd", false},
+    {"javascript:alert(1)", false},
+    {"", false},
+    {"example.com/rate", false},
 };
 
 class LinkOpenersTest : public LWSceneTest {

@@ -119,10 +119,12 @@ TEST_F(SceneComponentsTest, FlyOutTakesTwoSecondsAfterASlowSwipeAndATenthAfterAF
 TEST_F(SceneComponentsTest, SpriteButtonScalesPlaysAndClicksOnlyWhileInteractable) {
   for (bool interactable : {true, false}) {
     SCOPED_TRACE(interactable);
-    ASSERT_TRUE(LoadObject("Btn", std::string(R"({"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
+    ASSERT_TRUE(
+        LoadObject("Btn",
+                   std::string(R"({"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
         {"type": "VelButtonScale", "BtnAudio": "Audio/click", "m_Interactable": )") +
-                                      (interactable ? "true" : "false") + "}")
-                    .ok());
+                       (interactable ? "true" : "false") + "}")
+            .ok());
     Frames(1);
     auto* btn = Find("Btn")->GetComponent<lockwise::VelButtonScale>();
     int clicks = 0;
@@ -183,7 +185,8 @@ class ShceduleTimeTest : public LWSceneTest {
     EXPECT_TRUE(LoadObject("Clock", R"({"type": "Fsm", "events": ["RING"], "states": [
         {"name": "Idle", "transitions": {"RING": "Rung"}},
         {"name": "Rung", "transitions": {"RING": "Twice"}}, {"name": "Twice"}]},
-        {"type": "ShceduleTime", "eventName": "RING")" + delay + "}")
+        {"type": "ShceduleTime", "eventName": "RING")" +
+                                        delay + "}")
                     .ok());
     Frames(1);
     return Find("Clock")->GetComponent<lockwise::ShceduleTime>();
