@@ -69,7 +69,8 @@ void AverageWithScaled(Image dst, ConstImage src, float cx, float cy, float m) {
       // rasteriser's (sum of texel * weight + 128) >> 8 in 1/256 of a level,
       // then rounded to a level.
       const uint64_t rb = (((a & kEven) * (256 - fx) + (b & kEven) * fx + kHalf) >> 8) & kLevels;
-      const uint64_t ga = ((((a >> 16) & kEven) * (256 - fx) + ((b >> 16) & kEven) * fx + kHalf) >> 8) & kLevels;
+      const uint64_t ga =
+          ((((a >> 16) & kEven) * (256 - fx) + ((b >> 16) & kEven) * fx + kHalf) >> 8) & kLevels;
       // Back to 16-bit lanes r, g, b, a; the opaque texel at half alpha has
       // source alpha 128 (127.5 rounded as Modulate does), and blending
       // takes 255 in its alpha lane.
