@@ -7,8 +7,8 @@
 // of its own instead of the target, and that effect's Apply finds the
 // picture in RenderContext::cameraImage and draws the result onto the
 // target. Only the first such effect of a camera gets the picture, and only
-// on a camera that clears to a solid colour (its picture must not depend on
-// what was on the target before).
+// on a camera that clears to an opaque solid colour: the picture must not
+// depend on what was on the target before, and is opaque.
 
 #include "engine/core/Component.h"
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 CameraEffect* RenderSystem::ImageReader(const Camera& camera) {
-  if (camera.m_clearFlags != Camera::ClearFlags::SolidColor) return nullptr;
+  if (camera.m_clearFlags != Camera::ClearFlags::SolidColor || camera.backgroundColor().a < 1) return nullptr;
   for (const auto& c : camera.gameObject()->components())
     if (auto* effect = dynamic_cast<CameraEffect*>(c.get());
         effect && effect->isActiveAndEnabled() && effect->ReadsImage())

@@ -25,8 +25,6 @@ uint32_t Load(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-}  // namespace
-
 // A pixel's four channels as 16-bit lanes of one word: r, g, b, a from the
 // lowest.
 uint64_t Spread(uint32_t p) {
@@ -34,6 +32,8 @@ uint64_t Spread(uint32_t p) {
   x = (x | x << 16) & 0x0000FFFF0000FFFFull;
   return (x | x << 8) & 0x00FF00FF00FF00FFull;
 }
+
+}  // namespace
 
 void AverageWithScaled(Image dst, ConstImage src, float cx, float cy, float m) {
   const int w = dst.width, h = dst.height;

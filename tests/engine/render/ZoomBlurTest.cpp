@@ -20,9 +20,7 @@ namespace {
 
 constexpr int kW = 96, kH = 144;
 
-// Soft bars of colour and a soft-edged disc: no channel changes by more than
-// kSlope levels from one pixel to the next.
-constexpr int kSlope = 12;
+// Soft bars of colour, a soft-edged disc and a hard-edged dark square.
 std::shared_ptr<Texture> Picture() {
   std::vector<uint8_t> px(size_t(kW) * kH * 4);
   for (int y = 0; y < kH; ++y)
@@ -33,6 +31,7 @@ std::shared_ptr<Texture> Picture() {
       const double d = std::hypot(x - 60, y - 40);
       const double disc = std::clamp((18 - d) / 8, 0.0, 1.0);
       for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::lround(rgb[k] + (250 - rgb[k]) * disc));
+      if (x >= 20 && x < 44 && y >= 90 && y < 120) p[0] = p[1] = p[2] = 10;
       p[3] = 255;
     }
   return Texture::FromPixels(kW, kH, px);
