@@ -18,6 +18,18 @@
 namespace engine {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 constexpr int kW = 96, kH = 144;
 
 // Soft bars of colour, a soft-edged disc and a hard-edged dark square.
@@ -83,6 +95,9 @@ const Level kLevels[] = {{0, {0.5f, 0.5f}}, {1, {0.5f, 0.4f}}, {3, {0.3f, 0.7f}}
 // renderer, the last fallback of a window, places textured quads on whole
 // texels and is not compared.
 TEST(ZoomBlur, WindowRendererAndHeadlessRasteriserGiveTheSamePicture) {
+  // Mesa's shader compiler registers its code with the unwinder while the
+  // sanitizer's full allocation stacks walk it: the two deadlock.
+  if (kAddressSanitizer) GTEST_SKIP() << "Mesa's OpenGL does not run under AddressSanitizer";
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
   PlatformSettings s;
