@@ -9,6 +9,7 @@
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
@@ -66,6 +67,8 @@ void RegisterEngineTypes() {
       .Field("color", &SpriteRenderer::m_color)
       .Field("flipX", &SpriteRenderer::m_flipX)
       .Field("flipY", &SpriteRenderer::m_flipY);
+
+  RegisterComponent<BlurEffect>("BlurEffect").Field("material", &BlurEffect::m_material);
 
   RegisterAnimationTypes();
   RegisterTweenTypes();

@@ -2,6 +2,7 @@
 
 #include "lockwise/LockwiseTypes.h"
 #include "screens/album/AlbumTypes.h"
+#include "screens/components/ComponentTypes.h"
 #include "screens/guide/GuideTypes.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/level/KRLevelTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterLockwiseTypes();
   // The screens register their types and panel controllers here.
   RegisterAlbumTypes();
+  RegisterComponentTypes();
   RegisterHudTypes();
   RegisterKRLevelTypes();
   RegisterResultTypes();

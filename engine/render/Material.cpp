@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 // Shaders the engine draws itself; materials share their shader's name.
-constexpr std::string_view kProvided[] = {"Sprites/Default", "TamberUI/Default", "UI/Default"};
+constexpr std::string_view kProvided[] = {"Sprites/Default", "TamberUI/Default", "UI/Default",
+                                          "Unlit/ZedBlur"};
 
 }  // namespace
 
@@ -40,6 +41,7 @@ std::shared_ptr<Material> Material::Clone() const {
   m->m_keywords = m_keywords;
   m->m_floats = m_floats;
   m->m_colors = m_colors;
+  m->m_mainTextureOffset = m_mainTextureOffset;
   return m;
 }
 

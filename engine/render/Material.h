@@ -30,6 +30,13 @@ class Material : public Asset {
   void SetColor(std::string_view name, Color c) { Set(m_colors, name, c); }
   Color GetColor(std::string_view name, Color fallback = Color::White()) const;
 
+  // Where the main texture is read from, in fractions of the picture: a
+  // sprite drawn with offset (0.25, 0) shows its picture moved a quarter to
+  // the left, the part pushed out coming back in on the right (the picture
+  // repeats). Renderers that know it: SpriteRenderer.
+  Vec2 mainTextureOffset() const { return m_mainTextureOffset; }
+  void SetMainTextureOffset(Vec2 offset) { m_mainTextureOffset = offset; }
+
   // The shared engine material of that name, created on first use; null for
   // names the engine does not provide.
   static std::shared_ptr<Material> Find(std::string_view name);
@@ -52,6 +59,7 @@ class Material : public Asset {
   std::set<std::string, std::less<>> m_keywords;
   Properties<float> m_floats;
   Properties<Color> m_colors;
+  Vec2 m_mainTextureOffset{0, 0};
 };
 
 }  // namespace engine

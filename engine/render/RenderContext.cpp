@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Texture.h"
@@ -23,7 +25,7 @@ void RenderContext::DrawQuad(const Texture* texture, const Rect& local, const Re
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX,
-                               bool flipY, bool grey, BlendMode blend) {
+                               bool flipY, bool grey, BlendMode blend, Vec2 uvOffset) {
   const auto& tex = sprite.texture();
   if (!tex) return;
   const Rect px = sprite.rect();
@@ -41,7 +43,25 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& world, Colo
     greyTex = tex->Desaturated();
     if (greyTex) drawn = greyTex.get();
   }
-  DrawQuad(drawn, local, uv, world, color, blend);
+  if (uvOffset.x == 0 && uvOffset.y == 0) {
+    DrawQuad(drawn, local, uv, world, color, blend);
+    return;
+  }
+  // Local fraction s shows the picture at frac(s + offset): each axis splits
+  // where that wraps, at s = 1 - frac(offset).
+  const float ox = uvOffset.x - std::floor(uvOffset.x), oy = uvOffset.y - std::floor(uvOffset.y);
+  const float xs[3] = {0, ox > 0 ? 1 - ox : 1, 1}, ys[3] = {0, oy > 0 ? 1 - oy : 1, 1};
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      const float s0 = xs[i], s1 = xs[i + 1], t0 = ys[j], t1 = ys[j + 1];
+      if (s1 <= s0 || t1 <= t0) continue;
+      const float f0 = i == 0 ? ox : 0, g0 = j == 0 ? oy : 0;  // picture fraction at s0, t0
+      const Rect part{local.x + s0 * local.width, local.y + t0 * local.height, (s1 - s0) * local.width,
+                      (t1 - t0) * local.height};
+      const Rect partUv{uv.x + f0 * uv.width, uv.y + g0 * uv.height, (s1 - s0) * uv.width,
+                        (t1 - t0) * uv.height};
+      DrawQuad(drawn, part, partUv, world, color, blend);
+    }
 }
 
 }  // namespace engine

@@ -10,8 +10,28 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/backend/RenderDevice.h"
+#include "engine/render/backend/Texture.h"
 
 namespace engine {
+
+CameraEffect* RenderSystem::ImageReader(const Camera& camera) {
+  if (camera.m_clearFlags != Camera::ClearFlags::SolidColor || camera.backgroundColor().a < 1) return nullptr;
+  for (const auto& c : camera.gameObject()->components())
+    if (auto* effect = dynamic_cast<CameraEffect*>(c.get());
+        effect && effect->isActiveAndEnabled() && effect->ReadsImage())
+      return effect;
+  return nullptr;
+}
+
+const std::shared_ptr<Texture>& RenderSystem::CameraImage(RenderDevice& device) {
+  const int w = device.targetWidth(), h = device.targetHeight();
+  if (!m_cameraImage || m_cameraImageDevice != device.generation() || m_cameraImage->width() != w ||
+      m_cameraImage->height() != h) {
+    m_cameraImage = device.CreateTargetTexture(w, h);
+    m_cameraImageDevice = device.generation();
+  }
+  return m_cameraImage;
+}
 
 void RenderSystem::RenderFrame(RenderDevice& device) {
   // Both sorts are stable through the position tie-break; std::stable_sort
@@ -25,6 +45,14 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
 
   for (const CameraItem& camItem : m_cameras) {
     Camera* cam = camItem.camera;
+    // An effect that reads the picture gets it drawn into an image instead.
+    CameraEffect* reader = ImageReader(*cam);
+    std::shared_ptr<Texture> screen;
+    if (reader) {
+      screen = device.target();
+      const std::shared_ptr<Texture>& image = CameraImage(device);
+      if (!image || !device.SetTarget(image)) reader = nullptr;
+    }
     if (cam->m_clearFlags == Camera::ClearFlags::SolidColor) device.Clear(cam->backgroundColor());
     m_items.clear();
     for (Renderer* r : Renderer::All()) {
@@ -42,9 +70,21 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
     });
     RenderContext ctx(device, *cam);
     for (const Item& item : m_items) item.renderer->Render(ctx);
-    for (const auto& c : cam->gameObject()->components())
-      if (auto* effect = dynamic_cast<CameraEffect*>(c.get()); effect && effect->isActiveAndEnabled())
+    for (const auto& c : cam->gameObject()->components()) {
+      auto* effect = dynamic_cast<CameraEffect*>(c.get());
+      if (!effect || !effect->isActiveAndEnabled()) continue;
+      if (effect != reader) {
         effect->Apply(ctx);
+        continue;
+      }
+      device.SetTarget(screen);
+      ctx.SetCameraImage(m_cameraImage);
+      effect->Apply(ctx);
+      ctx.SetCameraImage(nullptr);
+      reader = nullptr;
+    }
+    // A reader that went away during the pass leaves the picture unshown.
+    if (reader) device.SetTarget(screen);
   }
   if (m_cameras.empty()) return;
 

@@ -10,7 +10,9 @@ namespace engine {
 void SpriteRenderer::Render(RenderContext& ctx) {
   if (!m_sprite || m_color.a <= 0) return;
   const bool grey = m_material && m_material->IsKeywordEnabled("GRAY_ON");
-  ctx.DrawSprite(*m_sprite, transform()->localToWorld(), m_color, m_flipX, m_flipY, grey);
+  const Vec2 offset = m_material ? m_material->mainTextureOffset() : Vec2{0, 0};
+  ctx.DrawSprite(*m_sprite, transform()->localToWorld(), m_color, m_flipX, m_flipY, grey, BlendMode::Normal,
+                 offset);
 }
 
 Rect SpriteRenderer::bounds() const {

@@ -28,6 +28,7 @@
 #include "lockwise/records/UiTextVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/shared/LaunchPanels.h"
+#include "lockwise/shared/LaunchSteps.h"
 #include "lockwise/text/UiText.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/channel/ChannelManager.h"
@@ -57,7 +58,7 @@ void InitTable(std::string_view path) {
 //      2. level manager
 //      3. drag manager
 //      4. achievement manager
-//      5. blur controller (later)
+//      5. blur controller
 //      6. execute manager
 //      7. _initRes: framework configuration; item atlas
 //      8. _initCfg: the six tables
@@ -95,6 +96,7 @@ void Launch::_initLockwise() {
   };
   DragManager::SP()->Init();
   AchievementMgr::SP()->Init();
+  LaunchSteps::RunBlurInit();
   Tamber::TBExecuteMgr::SP()->Init(LWExecuteTag::TagMaxNum);
   _initRes();
   _initCfg();

@@ -11,10 +11,10 @@
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
+#include "lockwise/fsm/ILWFsmDriver.h"
 #include "lockwise/fsm/LWAnimatorEventToState.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
-#include "lockwise/fsm/LWFsmStateSetter.h"
 
 namespace lockwise::lint {
 namespace {
@@ -23,6 +23,15 @@ struct EventNames {
   std::set<std::string, std::less<>> sent;   // by an action, a binding, an animation event or code
   std::set<std::string, std::less<>> heard;  // by a transition, a listener action or code
 };
+
+// Components that drive machines from code (ILWFsmDriver).
+template <class Fn>
+void ForEachDriver(const LintContent& content, Fn&& fn) {
+  content.ForEachObject([&fn](const LoadedFile&, const engine::GameObject& go) {
+    for (const auto& c : go.components())
+      if (const auto* driver = dynamic_cast<const ILWFsmDriver*>(c.get())) fn(*driver);
+  });
+}
 
 template <class Fn>
 void ForEachAction(const engine::Fsm& fsm, Fn&& fn) {
@@ -81,6 +90,10 @@ EventNames CollectEvents(const LintContent& content) {
     for (size_t s = 0; s < fsm.stateCount(); ++s)
       for (const auto& [event, target] : fsm.state(s).transitions()) names.heard.insert(event);
   });
+  ForEachDriver(content, [&names](const ILWFsmDriver& driver) {
+    driver.ForEachSentEvent(
+        [&names](const engine::Fsm*, std::string_view event) { names.sent.emplace(event); });
+  });
   return names;
 }
 
@@ -100,7 +113,7 @@ StateChange StateChangeOf(const engine::FsmStateAction& action) {
 }
 
 // States other machines (or this one) move this one to, or a component of
-// the scene does (LWFsmStateSetter).
+// the scene does from code (ILWFsmDriver).
 std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
                                                         const engine::Fsm& target) {
   std::set<std::string, std::less<>> states;
@@ -110,12 +123,10 @@ std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& conte
       if (change.target == &target && !change.state->UsesVariable()) states.insert(change.state->constant());
     });
   });
-  content.ForEachObject([&](const LoadedFile&, const engine::GameObject& go) {
-    for (const auto& c : go.components())
-      if (const auto* setter = dynamic_cast<const LWFsmStateSetter*>(c.get()))
-        setter->ForEachStateSet([&](const engine::Fsm* fsm, std::string_view state) {
-          if (fsm == &target) states.emplace(state);
-        });
+  ForEachDriver(content, [&](const ILWFsmDriver& driver) {
+    driver.ForEachDrivenState([&](const engine::Fsm* fsm, std::string_view state) {
+      if (fsm == &target) states.emplace(state);
+    });
   });
   return states;
 }

@@ -6,8 +6,8 @@
 #include "lockwise/lint/FsmLint.h"
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/RecordLint.h"
-#include "lockwise/lint/TextLint.h"
 #include "lockwise/lint/SoundLint.h"
+#include "lockwise/lint/TextLint.h"
 
 namespace lockwise::lint {
 

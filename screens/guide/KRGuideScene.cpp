@@ -28,7 +28,7 @@ void KRGuideScene::InitFSMState() {
   shared->subspos = {{1, 1}, {1, 1}, {0.8f, 0.35f}, {0.5f, 0.45f}, {0.92f, 0.35f}};
 }
 
-void KRGuideScene::ForEachStateSet(const Visit& visit) const {
+void KRGuideScene::ForEachDrivenState(const Visit& visit) const {
   for (size_t i = 0; i < FsmComponent.size() && i < State.size(); ++i) visit(FsmComponent[i].Get(), State[i]);
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "lockwise/fsm/LWFsmStateSetter.h"
+#include "lockwise/fsm/ILWFsmDriver.h"
 
 namespace engine {
 class Fsm;
@@ -18,13 +18,13 @@ class Fsm;
 
 namespace lockwise {
 
-class KRGuideScene : public engine::Component, public LWFsmStateSetter {
+class KRGuideScene : public engine::Component, public ILWFsmDriver {
  public:
   std::vector<engine::Ref<engine::Fsm>> FsmComponent;
   std::vector<std::string> State;
 
   void InitFSMState();
-  void ForEachStateSet(const Visit& visit) const override;
+  void ForEachDrivenState(const Visit& visit) const override;
 
  protected:
   void Awake() override { InitFSMState(); }

@@ -10,6 +10,7 @@
 
 #include "engine/render/backend/SdlRuntime.h"
 #include "engine/render/backend/SoftRasterizer.h"
+#include "engine/render/backend/SoftZoomPass.h"
 #include "engine/render/backend/Texture.h"
 
 namespace engine {
@@ -344,6 +345,34 @@ bool RenderDevice::SetTarget(std::shared_ptr<Texture> target) {
   target_ = std::move(target);
   softClip_.reset();
   return true;
+}
+
+bool RenderDevice::DrawZoomPass(const Texture& source, Vec2 center, float m) {
+  const int w = targetWidth(), h = targetHeight();
+  if (!(m > 0 && m <= 1)) {
+    lastError_ = "DrawZoomPass: scale out of range";
+    return false;
+  }
+  if (headless() && !recording_ && !softClip_ && &source != target_.get() && source.width() == w &&
+      source.height() == h && source.filter() == TextureFilter::Linear && source.data()) {
+    rasterisedCalls_ += 2;
+    soft::AverageWithScaled({targetPixels(), w, h}, {source.data(), w, h}, center.x, float(h) - center.y, m);
+    return true;
+  }
+  auto quad = [&](float scale, Color tint) {
+    auto at = [&](float x, float y) {
+      return Vec2{center.x + (x - center.x) / scale, center.y + (y - center.y) / scale};
+    };
+    const float sw = float(source.width()), sh = float(source.height());
+    const Vertex v[4] = {{at(0, 0), tint, {0, 0}},
+                         {at(sw, 0), tint, {1, 0}},
+                         {at(sw, sh), tint, {1, 1}},
+                         {at(0, sh), tint, {0, 1}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    return DrawTriangles(&source, v, kIndices);
+  };
+  const bool copied = quad(1, Color::White());
+  return quad(m, {1, 1, 1, 0.5f}) && copied;
 }
 
 }  // namespace engine

@@ -83,6 +83,13 @@ class RenderDevice {
   // Appends every call from now on to `into`; null stops recording.
   void Record(std::vector<DrawCommand>* into) { recording_ = into; }
 
+  // A pass of the zoom blur (ZoomBlur): the current target becomes the mean
+  // of `source` and of `source` scaled by 1 / m about `center` (pixels,
+  // bottom left origin), drawn as two quads: an opaque copy, then the
+  // scaled copy at half alpha, linearly sampled. `source` is opaque and has
+  // the target's size. Headless, one walk over the target does both.
+  bool DrawZoomPass(const Texture& source, Vec2 center, float m);
+
   // Render targets for effect passes; created transparent.
   std::shared_ptr<Texture> CreateTargetTexture(int width, int height);
   // Draws into `target` from now on; null returns to the screen. The clip
