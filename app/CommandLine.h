@@ -37,13 +37,24 @@ struct LintArgs {
   std::string resources;  // content folder given by option or environment
 };
 
-enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint };
+// Options of solve.
+struct SolveArgs {
+  std::string level;      // a level id of Configs/LevelCfg, or a scene name
+  std::string resources;  // content folder given by option or environment
+  std::string out;        // the replay file of the solution; empty: stdout
+  bool prove = false;
+  bool json = false;
+  bool stats = false;
+};
+
+enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint, Solve };
 
 struct Invocation {
   Command command = Command::Play;
   RunArgs run;
   SaveArgs save;
   LintArgs lint;
+  SolveArgs solve;
 };
 
 // What the command line asks for: a command to run, or (help, version, a

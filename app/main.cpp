@@ -23,6 +23,8 @@ int Run(const lockwise::app::Invocation& inv) {
       return lockwise::app::RunSaveEncode(inv.save);
     case Command::Lint:
       return lockwise::app::RunLint(inv.lint);
+    case Command::Solve:
+      return lockwise::app::RunSolve(inv.solve);
   }
   return 1;
 }
