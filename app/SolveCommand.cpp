@@ -16,7 +16,6 @@
 
 #include "app/Boot.h"
 #include "app/Commands.h"
-#include "engine/resources/TextAsset.h"
 #include "engine/fsm/WorldDigest.h"
 #include "engine/loop/Engine.h"
 #include "engine/math/Random.h"
@@ -24,6 +23,7 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/replay/ReplayFile.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/state/StateReset.h"
 #include "engine/time/Time.h"
 #include "framework/director/TBDirector.h"
@@ -149,9 +149,11 @@ bool RecordSolution(LevelSession& session, const std::string& scene, const Actio
     if (engine::Status s = run.Perform(a); !s.ok()) return error = s.message(), false;
   for (int i = 0; i < kEndFrames; ++i)
     if (engine::Status s = session.engine().Frame(); !s.ok()) return error = s.message(), false;
-  if (run.outcome() != solve::Outcome::Won) return error = "the solution did not win when played again", false;
+  if (run.outcome() != solve::Outcome::Won)
+    return error = "the solution did not win when played again", false;
   const engine::PlatformSettings& p = session.settings();
-  lines.push_back(engine::ReplayHeaderLine({p.screenWidth, p.screenHeight, p.language, engine::Random::seed(), scene}));
+  lines.push_back(
+      engine::ReplayHeaderLine({p.screenWidth, p.screenHeight, p.language, engine::Random::seed(), scene}));
   for (const engine::ReplayEvent& e : events)
     if (std::string line = engine::ReplayEventLine(e); !line.empty()) lines.push_back(line);
   lines.push_back(engine::ReplayEndLine({engine::Time::frameCount(), engine::WorldDigest()}));
@@ -210,8 +212,8 @@ int RunSolve(const SolveArgs& args) {
     if (!out) return Fail("cannot write " + args.out);
   }
 
-  const bool findings = !r.error.empty() || !r.won || (args.prove && (!r.complete || !r.softLocks.empty() ||
-                                                                       !unearned.empty()));
+  const bool findings = !r.error.empty() || !r.won ||
+                        (args.prove && (!r.complete || !r.softLocks.empty() || !unearned.empty()));
   if (args.json) {
     nlohmann::json j;
     j["level"] = args.level;
@@ -221,12 +223,17 @@ int RunSolve(const SolveArgs& args) {
     if (!r.error.empty()) j["error"] = r.error;
     j["solution"] = StepsJson(r.solution);
     j["replay"] = replay;
-    j["stats"] = {{"solutionLength", r.solution.size()}, {"states", r.states}, {"deadEnds", r.deadStates},
-                  {"lostStates", r.lostStates}, {"branching", r.branching()}, {"frames", r.frames},
+    j["stats"] = {{"solutionLength", r.solution.size()},
+                  {"states", r.states},
+                  {"deadEnds", r.deadStates},
+                  {"lostStates", r.lostStates},
+                  {"branching", r.branching()},
+                  {"frames", r.frames},
                   {"seconds", r.seconds}};
     const auto findingsJson = [](const std::vector<SolveResult::Finding>& list) {
       nlohmann::json a = nlohmann::json::array();
-      for (const SolveResult::Finding& f : list) a.push_back({{"path", StepsJson(f.path)}, {"states", f.count}});
+      for (const SolveResult::Finding& f : list)
+        a.push_back({{"path", StepsJson(f.path)}, {"states", f.count}});
       return a;
     };
     if (args.prove) {

@@ -85,7 +85,8 @@ BagPanelCtrl* Bag() {
 }
 
 BagItemPanel* ItemPanel() {
-  auto* ctrl = dynamic_cast<BagItemPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagItemPanel));
+  auto* ctrl =
+      dynamic_cast<BagItemPanelCtrl*>(Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::BagItemPanel));
   BagItemPanel* view = ctrl ? ctrl->view() : nullptr;
   return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
 }
@@ -115,8 +116,8 @@ bool HasWinAction() {
 LevelRun::LevelRun(engine::Engine& engine, int frameCap) : m_engine(engine), m_frameCap(frameCap) {
   if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) {
     const auto listen = [this, events](const char* tag) {
-      events->AddEvent(tag, [this](const std::string& t, const Tamber::TBEventArgs& args) { OnEvent(t, args); },
-                       this);
+      events->AddEvent(
+          tag, [this](const std::string& t, const Tamber::TBEventArgs& args) { OnEvent(t, args); }, this);
     };
     listen(LWEvent::LevelWin);
     listen(LWEvent::GameOver);
@@ -146,7 +147,8 @@ void LevelRun::OnEvent(const std::string& tag, const std::vector<std::any>& args
   } else if (tag == LWEvent::LWUI_GameUI_VisbleStageBtnBox) {
     const bool* visible = arg.template operator()<bool>(0);
     const int* mask = arg.template operator()<int>(1);
-    if (visible && mask) m_stageBoxHidden = *visible ? (m_stageBoxHidden & ~*mask) : (m_stageBoxHidden | *mask);
+    if (visible && mask)
+      m_stageBoxHidden = *visible ? (m_stageBoxHidden & ~*mask) : (m_stageBoxHidden | *mask);
   }
 }
 
@@ -268,7 +270,8 @@ engine::Status LevelRun::Perform(const LevelAction& action) {
   };
   switch (action.kind) {
     case Kind::Tap:
-      if (GameObject* go = FindNamed(engine::World::Get().activeScene(), action.target)) at = ScreenPointOf(*go);
+      if (GameObject* go = FindNamed(engine::World::Get().activeScene(), action.target))
+        at = ScreenPointOf(*go);
       break;
     case Kind::Confirm:
       if (BagItemPanel* panel = ItemPanel())
@@ -291,7 +294,8 @@ engine::Status LevelRun::Perform(const LevelAction& action) {
       ENGINE_TRY(Touch(TouchPhase::Moved, lifted));
       for (int i = 1; i <= kDragSteps; ++i) {
         const float t = float(i) / kDragSteps;
-        ENGINE_TRY(Touch(TouchPhase::Moved, {lifted.x + (to->x - lifted.x) * t, lifted.y + (to->y - lifted.y) * t}));
+        ENGINE_TRY(
+            Touch(TouchPhase::Moved, {lifted.x + (to->x - lifted.x) * t, lifted.y + (to->y - lifted.y) * t}));
       }
       ENGINE_TRY(Touch(TouchPhase::Ended, *to));
       return Settle();
@@ -345,7 +349,8 @@ std::string LevelRun::Key() const {
 
 LevelRun::Snapshot LevelRun::Take() const {
   Snapshot s;
-  if (engine::Scene* scene = engine::World::Get().activeScene()) s.scene = engine::SceneSnapshot::Take(*scene);
+  if (engine::Scene* scene = engine::World::Get().activeScene())
+    s.scene = engine::SceneSnapshot::Take(*scene);
   if (const BagPanelCtrl* bag = Bag()) s.bag = bag->content();
   s.stage = stage();
   s.touchAllowed = m_touchAllowed;
@@ -370,8 +375,10 @@ bool LevelRun::Restore(const Snapshot& s) {
     if (LWStageTransitionBase* t = room->transition(); t && t->CurStage() != s.stage)
       room->m_CurStage = t->Transform(s.stage);
     const int total = room->transition() ? room->transition()->TotalStage() : 1;
-    Raise(LWEvent::LWUI_GameUI_UpdateStageBtn,
-          {std::any(total <= 1 ? -1 : s.stage < 2 ? 0 : s.stage < total ? 1 : 2)});
+    Raise(LWEvent::LWUI_GameUI_UpdateStageBtn, {std::any(total <= 1        ? -1
+                                                         : s.stage < 2     ? 0
+                                                         : s.stage < total ? 1
+                                                                           : 2)});
   }
   Raise(LWEvent::GameTouchBan, {std::any(s.touchAllowed)});
   for (const int mask : {LWHelpUtils::StageVisbleBox_Switch_Mask, LWHelpUtils::StageVisbleBox_Camera_Mask})

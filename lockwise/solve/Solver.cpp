@@ -122,9 +122,9 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
     const auto restore = [&]() -> bool {
       if (current == n) return true;
       if (!run.Restore(*nodes[size_t(n)].snapshot)) {
-        result.error = "the level could not be put back to an earlier state (after: " +
-                       (PathTo(nodes, n).empty() ? std::string("the start") : PathTo(nodes, n).back().Describe()) +
-                       ")";
+        result.error =
+            "the level could not be put back to an earlier state (after: " +
+            (PathTo(nodes, n).empty() ? std::string("the start") : PathTo(nodes, n).back().Describe()) + ")";
         return false;
       }
       current = n;
@@ -184,8 +184,8 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
   result.complete = result.error.empty() && queue.empty() && winner < 0;
   if (winner < 0)
     for (size_t i = 0; i < nodes.size(); ++i)
-      if (nodes[i].outcome == Outcome::Won && (winner < 0 || PathTo(nodes, int(i)).size() <
-                                                                  PathTo(nodes, winner).size()))
+      if (nodes[i].outcome == Outcome::Won &&
+          (winner < 0 || PathTo(nodes, int(i)).size() < PathTo(nodes, winner).size()))
         winner = int(i);
   result.won = winner >= 0;
   if (result.won) result.solution = PathTo(nodes, winner);
@@ -209,7 +209,8 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
         ActionPath path = PathTo(nodes, e.from);
         path.push_back(e.via);
         const auto it = result.earnable.find(id);
-        if (it == result.earnable.end() || path.size() < it->second.size()) result.earnable[id] = std::move(path);
+        if (it == result.earnable.end() || path.size() < it->second.size())
+          result.earnable[id] = std::move(path);
       }
     if (result.won)
       for (const auto& [id, path] : result.earnable)

@@ -32,7 +32,7 @@ struct SolveOptions {
 using ActionPath = std::vector<LevelAction>;
 
 struct SolveResult {
-  std::string error;  // the search broke off (a level that never settles, ...)
+  std::string error;      // the search broke off (a level that never settles, ...)
   bool complete = false;  // every reachable state was seen
   ActionPath solution;    // shortest win; empty when none was found
   bool won = false;
