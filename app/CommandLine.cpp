@@ -197,6 +197,10 @@ void AddSolve(CLI::App& app, SolveArgs& args, Command& command) {
   solve->add_flag("--json", args.json, "machine-readable output")->disable_flag_override();
   solve->add_flag("--stats", args.stats, "solution length, reachable states, dead ends, branching")
       ->disable_flag_override();
+  solve
+      ->add_flag("--walkthrough", args.walkthrough,
+                 "also play Levels/<id>.walkthrough.json: legal steps, a win, every answer page in order")
+      ->disable_flag_override();
   AddValue(*solve, "--out", "write the solution's replay file here instead of to stdout",
            [&args](const std::string& v) { return NonEmpty("--out", v, args.out); })
       ->type_name("FILE");

@@ -45,6 +45,7 @@ struct SolveArgs {
   bool prove = false;
   bool json = false;
   bool stats = false;
+  bool walkthrough = false;  // also check Levels/<id>.walkthrough.json
 };
 
 enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint, Solve };

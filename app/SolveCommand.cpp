@@ -29,9 +29,11 @@
 #include "framework/director/TBDirector.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
+#include "lockwise/records/AnswerVoCfgMgr.h"
 #include "lockwise/records/LevelVo.h"
 #include "lockwise/solve/LevelRun.h"
 #include "lockwise/solve/Solver.h"
+#include "lockwise/solve/Walkthrough.h"
 
 namespace lockwise::app {
 namespace {
@@ -160,6 +162,22 @@ bool RecordSolution(LevelSession& session, const std::string& scene, const Actio
   return true;
 }
 
+// Plays the level's walkthrough on a fresh start; the findings.
+std::vector<std::string> CheckLevelWalkthrough(LevelSession& session, const std::string& levelId) {
+  const std::string path = solve::WalkthroughPath(levelId);
+  const std::string file = path + ".json";
+  const auto text = engine::Resources::Load<engine::TextAsset>(path);
+  if (!text) return {file + ": no walkthrough for level " + levelId};
+  const engine::Result<solve::Walkthrough> walkthrough = solve::ParseWalkthrough(text->text(), file);
+  if (!walkthrough.ok()) return {walkthrough.message()};
+  if (walkthrough.value().level != levelId)
+    return {file + ": level: \"" + walkthrough.value().level + "\", not " + levelId};
+  const LevelVo* level = LevelManager::SP()->CurLevelVo();
+  const auto* pages = level ? AnswerVoCfgMgr::SP()->GetGroup(level->AnswerID) : nullptr;
+  LevelRun run(session.engine());
+  return solve::CheckWalkthrough(run, walkthrough.value(), pages ? int(pages->size()) : 0, file);
+}
+
 }  // namespace
 
 int RunSolve(const SolveArgs& args) {
@@ -206,13 +224,20 @@ int RunSolve(const SolveArgs& args) {
   if (r.won && !RecordSolution(session, scene, r.solution, replay, error))
     return Fail(args.level + ": " + error);
   session.Close();
+  std::vector<std::string> walkthrough;
+  if (args.walkthrough) {
+    if (levelId.empty()) return Fail(args.level + ": --walkthrough needs a level of Configs/LevelCfg");
+    if (!session.Open(args.resources, scratch.path(), scene, error)) return Fail(args.level + ": " + error);
+    walkthrough = CheckLevelWalkthrough(session, levelId);
+    session.Close();
+  }
   if (!args.out.empty()) {
     std::ofstream out(args.out, std::ios::binary | std::ios::trunc);
     for (const std::string& line : replay) out << line << '\n';
     if (!out) return Fail("cannot write " + args.out);
   }
 
-  const bool findings = !r.error.empty() || !r.won ||
+  const bool findings = !r.error.empty() || !r.won || !walkthrough.empty() ||
                         (args.prove && (!r.complete || !r.softLocks.empty() || !unearned.empty()));
   if (args.json) {
     nlohmann::json j;
@@ -248,6 +273,7 @@ int RunSolve(const SolveArgs& args) {
       }
       j["achievements"] = ach;
     }
+    if (args.walkthrough) j["walkthrough"] = walkthrough;
     std::printf("%s\n", j.dump(1).c_str());
     return findings ? 1 : 0;
   }
@@ -282,6 +308,8 @@ int RunSolve(const SolveArgs& args) {
                    missable ? "; missable: the level can be won without it" : "");
     }
   }
+  if (args.walkthrough && walkthrough.empty()) std::fprintf(report, "%s: walkthrough: checks\n", name);
+  for (const std::string& finding : walkthrough) std::fprintf(report, "%s\n", finding.c_str());
   if (args.stats)
     std::fprintf(report,
                  "%s: stats: solution %zu actions, %zu states, %zu dead ends, %zu lost, branching %.2f, "

@@ -29,3 +29,7 @@ set_tests_properties(app.Lint PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_
 add_test(NAME app.RecordAndReplay COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/ReplayTest.sh $<TARGET_FILE:lockwise>
   ${CMAKE_CURRENT_SOURCE_DIR}/play/FsmRoom.replay.jsonl)
 set_tests_properties(app.RecordAndReplay PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The solver over the shipped levels and the test level, its replay file, and its fixtures.
+add_test(NAME app.Solve COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/SolveTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
+set_tests_properties(app.Solve PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

@@ -2,12 +2,11 @@
 // exit hooks (the one-off effects of a state stay done once), only Disarm of
 // the state left and Rearm of the state restored.
 
-#include "engine/fsm/SceneSnapshot.h"
-
+#include "FsmTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "FsmTestSupport.h"
+#include "engine/fsm/SceneSnapshot.h"
 
 namespace {
 

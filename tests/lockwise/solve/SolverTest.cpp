@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "framework/save/SaveTestFolder.h"
 #include "lockwise/solve/LevelRun.h"
 #include "lockwise/solve/Solver.h"
+#include "lockwise/solve/Walkthrough.h"
 #include "screens/GameTypes.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessEngine.h"
@@ -29,6 +32,7 @@ using lockwise::solve::LevelAction;
 using lockwise::solve::LevelRun;
 using lockwise::solve::SolveOptions;
 using lockwise::solve::SolveResult;
+using lockwise::solve::Walkthrough;
 using Kind = LevelAction::Kind;
 
 LevelAction Tap(const std::string& object) { return {Kind::Tap, object, 0}; }
@@ -157,5 +161,54 @@ TEST_F(SolverTest, ALostLevelIsPutBackToPlaying) {
   ASSERT_TRUE(run->Perform(Tap("KeyBow")).ok());
   EXPECT_NE(run->Key().find("queue 103 shown"), std::string::npos);
 }
+
+// The test level's walkthrough, changed by `edit`, checked against its three
+// answer pages.
+struct WalkthroughCase {
+  const char* name;
+  void (*edit)(Walkthrough&);
+  const char* finding;  // "": it checks
+};
+
+class WalkthroughCheck : public SolverTest, public ::testing::WithParamInterface<WalkthroughCase> {};
+
+TEST_P(WalkthroughCheck, PlaysTheStepsAndChecksThePages) {
+  std::ifstream in(std::string(LOCKWISE_TEST_DATA_DIR) + "/level/Levels/s1.walkthrough.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::Result<Walkthrough> w = lockwise::solve::ParseWalkthrough(text.str(), "s1.walkthrough.json");
+  ASSERT_TRUE(w.ok()) << w.message();
+  GetParam().edit(w.value());
+  Start("level", "Level1");
+  const std::vector<std::string> findings = lockwise::solve::CheckWalkthrough(*run, w.value(), 3, "s1.json");
+  if (*GetParam().finding == 0) {
+    EXPECT_TRUE(findings.empty()) << findings.front();
+  } else {
+    ASSERT_EQ(findings.size(), 1u) << (findings.empty() ? "" : findings.back());
+    EXPECT_EQ(findings[0], GetParam().finding);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestLevel, WalkthroughCheck,
+    ::testing::Values(
+        WalkthroughCase{"AsShipped", [](Walkthrough&) {}, ""},
+        WalkthroughCase{"AStepNotPossible", [](Walkthrough& w) { w.steps[3].action.target = "Coin1"; },
+                        "s1.json: step 4 (tap Coin1): not possible here; possible: tap KeyBlade, tap Coin2, "
+                        "previous stage"},
+        WalkthroughCase{"EndingBeforeTheWin", [](Walkthrough& w) { w.steps.pop_back(); },
+                        "s1.json: the walkthrough ends before the level is won"},
+        WalkthroughCase{"APageLeftOut", [](Walkthrough& w) { w.steps[6].page = w.steps[7].page = 2; },
+                        "s1.json: answer page 3 shows no step"},
+        WalkthroughCase{"PagesOutOfOrder", [](Walkthrough& w) { w.steps[5].page = 1; },
+                        "s1.json: step 6 (confirm the item): page 1 comes after page 2"},
+        WalkthroughCase{"APageTheAnswerLacks", [](Walkthrough& w) { w.steps[7].page = 4; },
+                        "s1.json: step 8 (drag item 101 onto Drawer): page 4, but the answer has 3 pages"},
+        WalkthroughCase{"AStepAfterTheWin",
+                        [](Walkthrough& w) {
+                          w.steps.push_back({{LevelAction::Kind::NextStage, {}, 0}, 3});
+                        },
+                        "s1.json: step 9 (next stage): the level is already won before this step"}),
+    [](const ::testing::TestParamInfo<WalkthroughCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
