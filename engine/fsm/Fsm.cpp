@@ -151,6 +151,7 @@ void Fsm::Prepare() {
 void Fsm::Awake() { Prepare(); }
 
 void Fsm::Start() {
+  m_startCalled = true;
   Prepare();
   if (m_started) return;
   Pass pass(*this);

@@ -227,6 +227,7 @@ class Fsm : public Component {
   bool m_finishedSent = false;
   bool m_stopPending = false;      // disabled inside a pass: stop after it
   bool m_awaitingRestart = false;  // stopped on disable: start again on enable
+  bool m_startCalled = false;      // the component's Start ran (it runs once)
 };
 
 template <class Fn>

@@ -31,7 +31,9 @@ void Fsm::RestoreSnapshot(const Snapshot& s) {
   m_entry = s.entry;
   m_started = s.started;
   m_finishedSent = s.finishedSent;
-  m_awaitingRestart = s.awaitingRestart;
+  // A machine not started when taken whose Start has run since gets no second
+  // Start: it starts when its object is switched on.
+  m_awaitingRestart = s.awaitingRestart || (!s.started && m_startCalled);
   for (size_t i = 0; i < m_variables.size() && i < s.variables.size(); ++i) m_variables[i] = s.variables[i];
   FsmState* st = activeState();
   if (!st) return;

@@ -161,7 +161,8 @@ bool LevelRun::Idle() const {
   ForEachSceneObject([&busy](GameObject& go) {
     if (busy || !go.activeInHierarchy()) return;
     for (const engine::Fsm* fsm : go.GetComponents<engine::Fsm>()) {
-      if (fsm->delayedCount() > 0) busy = true;
+      // A machine switched on starts in the next frame.
+      if (fsm->delayedCount() > 0 || (fsm->isActiveAndEnabled() && !fsm->started())) busy = true;
       if (const engine::FsmState* st = fsm->activeState())
         for (const auto& a : st->actions())
           if (!a->finished() && PendingAction(*a)) busy = true;

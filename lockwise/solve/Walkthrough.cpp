@@ -37,7 +37,8 @@ engine::Result<int> WholeNumber(std::string_view file, const std::string& where,
                                 int max) {
   if (!j.is_number_integer() || (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(max)) ||
       j.get<int64_t>() < min || j.get<int64_t>() > max)
-    return Fail(file, where, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return Fail(file, where,
+                "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
   return int(j.get<int64_t>());
 }
 
@@ -120,10 +121,11 @@ std::vector<std::string> CheckWalkthrough(LevelRun& run, const Walkthrough& w, i
   int page = 1;
   for (size_t i = 0; i < w.steps.size(); ++i) {
     const Walkthrough::Step& step = w.steps[i];
-    const std::string where = file + ": step " + std::to_string(i + 1) + " (" + step.action.Describe() + "): ";
+    const std::string where =
+        file + ": step " + std::to_string(i + 1) + " (" + step.action.Describe() + "): ";
     if (run.outcome() != Outcome::Playing) {
-      findings.push_back(where + "the level is already " +
-                         (run.outcome() == Outcome::Won ? "won" : "lost") + " before this step");
+      findings.push_back(where + "the level is already " + (run.outcome() == Outcome::Won ? "won" : "lost") +
+                         " before this step");
       return findings;
     }
     if (step.page > pages)
@@ -133,8 +135,8 @@ std::vector<std::string> CheckWalkthrough(LevelRun& run, const Walkthrough& w, i
       findings.push_back(where + "page " + std::to_string(step.page) + " comes after page " +
                          std::to_string(page));
     else if (step.page > page + 1)
-      findings.push_back(where + "page " + std::to_string(step.page) + " follows page " + std::to_string(page) +
-                         ": page " + std::to_string(page + 1) + " shows no step");
+      findings.push_back(where + "page " + std::to_string(step.page) + " follows page " +
+                         std::to_string(page) + ": page " + std::to_string(page + 1) + " shows no step");
     page = std::max(page, std::min(step.page, pages));
     const std::vector<LevelAction> legal = run.Actions();
     if (std::find(legal.begin(), legal.end(), step.action) == legal.end()) {
@@ -149,7 +151,8 @@ std::vector<std::string> CheckWalkthrough(LevelRun& run, const Walkthrough& w, i
     }
   }
   if (run.outcome() == Outcome::Lost) findings.push_back(file + ": the walkthrough loses the level");
-  if (run.outcome() == Outcome::Playing) findings.push_back(file + ": the walkthrough ends before the level is won");
+  if (run.outcome() == Outcome::Playing)
+    findings.push_back(file + ": the walkthrough ends before the level is won");
   if (page < pages)
     findings.push_back(file + ": " +
                        (page + 1 == pages ? "answer page " + std::to_string(pages) + " shows"

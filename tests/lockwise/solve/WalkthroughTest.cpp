@@ -1,12 +1,12 @@
 // Reading walkthrough files: every fault is refused with the file, the place
 // and the reason; what is read writes back to the same.
 
-#include "lockwise/solve/Walkthrough.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "lockwise/solve/Walkthrough.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "steps[0].object: next names no object"},
         BadCase{R"({"level": "s1", "steps": [{"action": "drag", "object": "Door", "page": 1}]})",
                 "steps[0].item: drag needs the item's id"},
-        BadCase{R"({"level": "s1", "steps": [{"action": "drag", "object": "Door", "item": 1e99, "page": 1}]})",
-                "steps[0].item: must be a whole number"},
+        BadCase{
+            R"({"level": "s1", "steps": [{"action": "drag", "object": "Door", "item": 1e99, "page": 1}]})",
+            "steps[0].item: must be a whole number"},
         BadCase{R"({"level": "s1", "steps": [{"action": "confirm", "page": 0}]})",
                 "steps[0].page: must be a whole number from 1"},
         BadCase{R"({"level": "s1", "steps": [{"action": "confirm"}]})", "steps[0].page: missing"},
@@ -57,7 +58,7 @@ TEST(WalkthroughFile, WhatIsReadWritesBackToTheSame) {
       {"action": "tap", "object": "KeyBow", "page": 1}, {"action": "confirm", "page": 1},
       {"action": "next", "page": 2}, {"action": "previous", "page": 2},
       {"action": "drag", "item": 101, "object": "Drawer", "page": 3}]})",
-                                                         "w.json");
+                                                   "w.json");
   ASSERT_TRUE(w.ok()) << w.message();
   ASSERT_EQ(w->steps.size(), 5u);
   EXPECT_EQ(w->steps[4].action.Describe(), "drag item 101 onto Drawer");
