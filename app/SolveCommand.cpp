@@ -199,7 +199,7 @@ int RunSolve(const SolveArgs& args) {
   }
   LevelRun run(session.engine());
   solve::SolveOptions options;
-  options.prove = args.prove;
+  options.prove = args.prove || args.stats;  // the figures need every reachable state
   const bool terminal = ::isatty(STDERR_FILENO);
   if (terminal)
     options.progress = [](const solve::SolveProgress& p) {
@@ -231,7 +231,7 @@ int RunSolve(const SolveArgs& args) {
     walkthrough = CheckLevelWalkthrough(session, levelId);
     session.Close();
   }
-  if (!args.out.empty()) {
+  if (!args.out.empty() && !replay.empty()) {
     std::ofstream out(args.out, std::ios::binary | std::ios::trunc);
     for (const std::string& line : replay) out << line << '\n';
     if (!out) return Fail("cannot write " + args.out);

@@ -79,7 +79,8 @@ class Booted {
     engine::RegisterDataAssetLoaders();
     Tamber::TBDirector::RegisterStartupHook();
     engine::Resources::SetRoot(m_root);
-    if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok()) return error = s.message(), nullptr;
+    if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok())
+      return error = s.message(), nullptr;
     engine::PlatformSettings settings;
     settings.headless = true;
     settings.dataDir = m_data.string();

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/events/Physics2DRaycaster.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/actions/NextFrameEvent.h"
@@ -234,12 +235,17 @@ int LevelRun::stage() const {
 std::vector<LevelAction> LevelRun::Actions() const {
   std::vector<LevelAction> out;
   if (m_outcome != Outcome::Playing) return out;
+  // Taps and drops reach scene objects through the camera's raycaster
+  // (LWTouchBan and the level's end switch it off).
   const engine::Camera* camera = Tamber::TBDirector::SP()->MainCamera();
+  const engine::Physics2DRaycaster* raycaster =
+      camera ? camera->gameObject()->GetComponent<engine::Physics2DRaycaster>() : nullptr;
+  const bool sceneTouchable = raycaster && raycaster->isActiveAndEnabled();
   std::vector<const GameObject*> dropTargets;
   ForEachSceneObject([&](GameObject& go) {
-    if (!go.activeInHierarchy() || !ScreenPointOf(go)) return;
+    if (!sceneTouchable || !go.activeInHierarchy() || !ScreenPointOf(go)) return;
     if (const auto* l = go.GetComponent<Tamber::TBEventTriggerListener>())
-      if (l->enabled() && l->RaycasetValid && camera) out.push_back({LevelAction::Kind::Tap, go.name(), 0});
+      if (l->enabled() && l->RaycasetValid) out.push_back({LevelAction::Kind::Tap, go.name(), 0});
     if (const auto* d = go.GetComponent<LWItemDropComponent>())
       if (d->enabled() && d->RaycasetValid) dropTargets.push_back(&go);
   });

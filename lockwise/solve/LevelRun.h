@@ -5,8 +5,8 @@
 // put the level back to an earlier state without replaying from the start.
 //
 // Settled means: no tween, routine, delayed state-machine event, pending
-// wait action or drag. A level still busy after the frame cap never settles,
-// which is an error of the level.
+// wait action or drag, and no machine switched on that has yet to start. A
+// level still busy after the frame cap never settles, an error of the level.
 
 #include <any>
 #include <map>

@@ -134,6 +134,13 @@ TEST_F(SolverTest, ALevelWithoutAWinActionCannotBeSearched) {
   EXPECT_FALSE(lockwise::solve::HasWinAction());
 }
 
+TEST_F(SolverTest, ALevelThatNeverSettlesIsReportedNotSearched) {
+  Start("solver/restless", "Level2");
+  const SolveResult r = lockwise::solve::Solve(*run, SolveOptions{});
+  EXPECT_FALSE(r.won);
+  EXPECT_EQ(r.error.rfind("at the start: the level does not settle", 0), 0u) << r.error;
+}
+
 TEST_F(SolverTest, RestoringASnapshotPutsTheLevelBackAndItPlaysOnFromThere) {
   Start("level", "Level1");
   ASSERT_TRUE(run->Settle().ok());
