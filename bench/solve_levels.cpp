@@ -4,7 +4,7 @@
 // states), each laid over the shipped content. One iteration is a whole
 // proof from the level's start (restored from a snapshot, not reloaded):
 // BM_SolveProve/<level>, counters states, states_per_s, solution (actions),
-// frames.
+// frames, seconds (of one proof).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -146,6 +146,7 @@ void SolveProve(benchmark::State& state, const Level& level) {
   state.counters["states_per_s"] = double(r.states) * double(state.iterations()) / seconds;
   state.counters["solution"] = double(r.solution.size());
   state.counters["frames"] = double(r.frames);
+  state.counters["seconds"] = seconds / double(state.iterations());
 }
 
 const bool kRegistered = [] {
