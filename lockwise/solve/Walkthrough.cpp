@@ -27,9 +27,11 @@ engine::Status Fail(std::string_view file, const std::string& where, const std::
 // Members other than these are refused, so that a misspelt one is not lost.
 engine::Status OnlyMembers(std::string_view file, const std::string& where, const Json& j,
                            std::initializer_list<const char*> names) {
-  for (const auto& [key, value] : j.items())
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::none_of(names.begin(), names.end(), [&key](const char* n) { return key == n; }))
       return Fail(file, where, "unknown member \"" + key + "\"");
+  }
   return engine::Status::Ok();
 }
 

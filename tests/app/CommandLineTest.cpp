@@ -117,6 +117,15 @@ TEST(CommandLine, FillsEachCommandsOwnOptions) {
   Invocation lint = Parsed({"lint", "--resources", "/content"});
   EXPECT_EQ(lint.command, Command::Lint);
   EXPECT_EQ(lint.lint.resources, "/content");
+
+  Invocation solve = Parsed({"solve", "s1", "--prove", "--json", "--stats", "--walkthrough", "--out=s1.jsonl",
+                             "--resources", "/c"});
+  EXPECT_EQ(solve.command, Command::Solve);
+  EXPECT_EQ(solve.solve.level, "s1");
+  EXPECT_TRUE(solve.solve.prove && solve.solve.json && solve.solve.stats && solve.solve.walkthrough);
+  EXPECT_EQ(solve.solve.out, "s1.jsonl");
+  EXPECT_EQ(solve.solve.resources, "/c");
+  EXPECT_FALSE(Parsed({"solve", "s2"}).solve.prove);
 }
 
 TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
@@ -171,6 +180,10 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
       {{"lint", "--resources"}, "lockwise lint: --resources"},
       {{"lint", "--resources", ""}, "--resources needs a non-empty value"},
       {{"lint", "Resources"}, "lockwise lint: The following argument was not expected: Resources"},
+      {{"solve"}, "lockwise solve: level is required"},
+      {{"solve", ""}, "lockwise solve: the level needs a non-empty value"},
+      {{"solve", "s1", "--out"}, "lockwise solve: --out"},
+      {{"solve", "s1", "--prove=no"}, "prove was given a disallowed flag override"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(Joined(args));
@@ -184,7 +197,8 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
 
 TEST(CommandLine, EachCommandHasItsOwnHelp) {
   const std::pair<Args, std::vector<std::string>> cases[] = {
-      {{"--help"}, {"play", "shot", "save", "lint", "--version", "lockwise --headless"}},
+      {{"--help"}, {"play", "shot", "save", "lint", "solve", "--version", "lockwise --headless"}},
+      {{"solve", "--help"}, {"--prove", "--json", "--stats", "--walkthrough", "--out", "LOCKWISE_RESOURCES"}},
       {{"-h"}, {"play", "shot", "save"}},
       {{"play", "--help"}, {"--headless", "--scene", "--data-dir", "LOCKWISE_RESOURCES"}},
       {{"--headless", "--help"}, {"--scene"}},
