@@ -254,6 +254,7 @@ int RunSolve(const SolveArgs& args) {
                   {"lostStates", r.lostStates},
                   {"branching", r.branching()},
                   {"frames", r.frames},
+                  {"replays", r.replays},
                   {"seconds", r.seconds}};
     const auto findingsJson = [](const std::vector<SolveResult::Finding>& list) {
       nlohmann::json a = nlohmann::json::array();
@@ -313,9 +314,9 @@ int RunSolve(const SolveArgs& args) {
   if (args.stats)
     std::fprintf(report,
                  "%s: stats: solution %zu actions, %zu states, %zu dead ends, %zu lost, branching %.2f, "
-                 "%lld frames, %.2f s\n",
+                 "%lld frames, %zu replays from the start, %.2f s\n",
                  name, r.solution.size(), r.states, r.deadStates, r.lostStates, r.branching(), r.frames,
-                 r.seconds);
+                 r.replays, r.seconds);
   return findings ? 1 : 0;
 }
 

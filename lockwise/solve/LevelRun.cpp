@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 
+#include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -115,6 +116,7 @@ bool HasWinAction() {
 }
 
 LevelRun::LevelRun(engine::Engine& engine, int frameCap) : m_engine(engine), m_frameCap(frameCap) {
+  if (const engine::Scene* scene = engine::World::Get().activeScene()) m_scene = scene->name();
   if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) {
     const auto listen = [this, events](const char* tag) {
       events->AddEvent(
@@ -311,6 +313,17 @@ engine::Status LevelRun::Perform(const LevelAction& action) {
   if (!at) return missing();
   ENGINE_TRY(Touch(TouchPhase::Began, *at));
   ENGINE_TRY(Touch(TouchPhase::Ended, *at));
+  return Settle();
+}
+
+engine::Status LevelRun::Reload() {
+  DragManager::SP()->ForceDestroy();
+  ENGINE_TRY(engine::SceneManager::LoadSceneNow(m_scene));
+  m_outcome = Outcome::Playing;
+  m_gameOver = false;
+  m_touchAllowed = true;
+  m_stageBoxHidden = 0;
+  ENGINE_TRY(Step());
   return Settle();
 }
 

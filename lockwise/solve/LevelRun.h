@@ -73,6 +73,9 @@ class LevelRun {
   // False when the level cannot be put back (an object of the snapshot was
   // destroyed) or does not come back to the snapshot's key.
   bool Restore(const Snapshot& snapshot);
+  // Loads the level's scene again and settles: the level at its start, for
+  // when a snapshot cannot be restored.
+  engine::Status Reload();
 
   // Keeps the injected input, with the frames that apply it.
   void Record(std::vector<engine::ReplayEvent>* into) { m_recording = into; }
@@ -90,6 +93,7 @@ class LevelRun {
 
   engine::Engine& m_engine;
   int m_frameCap;
+  std::string m_scene;
   Outcome m_outcome = Outcome::Playing;
   bool m_gameOver = false;
   bool m_touchAllowed = true;

@@ -119,16 +119,29 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
     const int n = queue.front();
     queue.pop_front();
     if (nodes[size_t(n)].outcome != Outcome::Playing) continue;
+    // Back to state n: from its snapshot, or, when an object of it was
+    // destroyed since, by playing the way there again from a fresh start.
     const auto restore = [&]() -> bool {
       if (current == n) return true;
-      if (!run.Restore(*nodes[size_t(n)].snapshot)) {
-        result.error =
-            "the level could not be put back to an earlier state (after: " +
-            (PathTo(nodes, n).empty() ? std::string("the start") : PathTo(nodes, n).back().Describe()) + ")";
-        return false;
+      current = -1;
+      LevelRun::Snapshot& snapshot = *nodes[size_t(n)].snapshot;
+      if (run.Restore(snapshot)) {
+        current = n;
+        return true;
       }
-      current = n;
-      return true;
+      ++result.replays;
+      const ActionPath path = PathTo(nodes, n);
+      engine::Status s = run.Reload();
+      for (size_t i = 0; s.ok() && i < path.size(); ++i) s = run.Perform(path[i]);
+      if (s.ok() && run.Key() == snapshot.key) {
+        snapshot = run.Take();
+        current = n;
+        return true;
+      }
+      result.error = "the level could not be put back to an earlier state (after: " +
+                     (path.empty() ? std::string("the start") : path.back().Describe()) + ")" +
+                     (s.ok() ? std::string() : ": " + s.message());
+      return false;
     };
     if (!restore()) break;
     const std::vector<LevelAction> actions = run.Actions();

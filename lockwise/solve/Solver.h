@@ -40,6 +40,9 @@ struct SolveResult {
   size_t expanded = 0;
   size_t actionsTried = 0;
   long long frames = 0;
+  // States reached again by playing from the start, as their snapshot could
+  // not be restored (an object of it was destroyed since).
+  size_t replays = 0;
   double seconds = 0;
 
   // A state the level cannot be won from, reached from one it can: the path

@@ -120,6 +120,17 @@ TEST_F(SolverTest, TheDeliberateSoftLockIsFoundWithTheActionsThatLeadThere) {
   EXPECT_EQ(r.deadStates, 1u);
 }
 
+TEST_F(SolverTest, StatesWithObjectsDestroyedSinceAreReachedAgainFromTheStart) {
+  Start("solver/destroy", "Level2");
+  const SolveResult r = Prove();
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.won);
+  EXPECT_GT(r.replays, 0u);
+  // The lever destroys the key where it lies; once in the bag it is safe.
+  ASSERT_EQ(r.softLocks.size(), 1u);
+  EXPECT_EQ(Steps(r.softLocks[0].path), std::vector<std::string>{"tap Lever"});
+}
+
 TEST_F(SolverTest, WithoutProveTheSearchStopsAtTheFirstWin) {
   Start("solver/softlock", "Level2");
   const SolveResult r = lockwise::solve::Solve(*run, SolveOptions{});
