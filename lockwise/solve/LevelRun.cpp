@@ -332,13 +332,18 @@ engine::Status LevelRun::Reload() {
 std::string LevelRun::Key() const {
   std::string key;
   key.reserve(1024);
-  ForEachSceneObject([&key](GameObject& go) {
+  // Appended piece by piece: "x" + std::to_string(n) trips GCC 12's -Wrestrict.
+  const auto number = [&key](char before, long long n) {
+    key += before;
+    key += std::to_string(n);
+  };
+  ForEachSceneObject([&key, &number](GameObject& go) {
     key += go.name();
     key += go.activeSelf() ? '+' : '-';
     // Disabled ones only: components added while playing (sound sources) come last.
     const auto& components = go.components();
     for (size_t i = 0; i < components.size(); ++i)
-      if (!components[i]->enabled()) key += "/" + std::to_string(i);
+      if (!components[i]->enabled()) number('/', (long long)i);
     for (const engine::Fsm* fsm : go.GetComponents<engine::Fsm>()) {
       key += '[';
       key += fsm->activeStateName();
@@ -351,18 +356,26 @@ std::string LevelRun::Key() const {
     key += '\n';
   });
   const engine::FsmVariables& globals = engine::FsmGlobals::Get().variables();
-  for (size_t i = 0; i < globals.size(); ++i) key += globals[i].ToString() + ",";
+  for (size_t i = 0; i < globals.size(); ++i) {
+    key += globals[i].ToString();
+    key += ',';
+  }
   if (const BagPanelCtrl* bag = Bag()) {
     const BagPanelCtrl::Content c = bag->content();
     key += "\nbag";
-    for (const auto& [id, pile] : c.slots) key += " " + std::to_string(id) + "x" + std::to_string(pile);
+    for (const auto& [id, pile] : c.slots) {
+      number(' ', id);
+      number('x', pile);
+    }
     key += " queue";
-    for (const int id : c.queued) key += " " + std::to_string(id);
+    for (const int id : c.queued) number(' ', id);
     key += c.showing ? " shown" : "";
   }
-  key += "\nstage " + std::to_string(stage());
+  key += "\nstage";
+  number(' ', stage());
   key += m_touchAllowed ? " touch" : " banned";
-  key += " box" + std::to_string(m_stageBoxHidden);
+  key += " box";
+  number(' ', m_stageBoxHidden);
   key += m_outcome == Outcome::Won ? " won" : m_outcome == Outcome::Lost ? " lost" : "";
   return key;
 }
@@ -391,10 +404,14 @@ bool LevelRun::Restore(const Snapshot& s) {
   m_gameOver = false;
   m_outcome = Outcome::Playing;
   if (!s.scene.Restore()) return false;
+  // The camera and "LWGlobalCurStage" came back with the scene; the stage is
+  // set as it was, without running the transition (an animated one would
+  // play its machine).
   if (LWStageRoom* room = StageRoom()) {
-    if (LWStageTransitionBase* t = room->transition(); t && t->CurStage() != s.stage)
-      room->m_CurStage = t->Transform(s.stage);
-    const int total = room->transition() ? room->transition()->TotalStage() : 1;
+    LWStageTransitionBase* t = room->transition();
+    if (t) t->m_CurStage = s.stage;
+    room->m_CurStage = s.stage;
+    const int total = t ? t->TotalStage() : 1;
     Raise(LWEvent::LWUI_GameUI_UpdateStageBtn, {std::any(total <= 1        ? -1
                                                          : s.stage < 2     ? 0
                                                          : s.stage < total ? 1
