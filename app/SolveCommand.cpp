@@ -72,7 +72,12 @@ class ScratchFolder {
 // One headless run of the level's scene.
 class LevelSession {
  public:
-  ~LevelSession() { Close(); }
+  // The game's statics go away at exit in an order that suits the game's own
+  // run, not a second one: leave the process as it started.
+  ~LevelSession() {
+    Close();
+    if (m_opened) engine::StateReset::ResetAll();
+  }
 
   bool Open(const std::string& resources, const std::string& dataDir, const std::string& scene,
             std::string& error) {
