@@ -216,6 +216,31 @@ void AddGraph(CLI::App& app, GraphArgs& args, Command& command) {
   graph->final_callback([&command] { command = Command::Graph; });
 }
 
+void AddSolve(CLI::App& app, SolveArgs& args, Command& command) {
+  CLI::App* solve = app.add_subcommand(
+      "solve", "search a level for its shortest win (a replay file); --prove: every state, soft-locks");
+  AddValue(*solve, "level", "level id (Configs/LevelCfg) or scene name", [&args](const std::string& v) {
+    return NonEmpty("the level", v, args.level);
+  })->required();
+  solve->add_flag("--prove", args.prove, "explore every reachable state: soft-locks, losses, achievements")
+      ->disable_flag_override();
+  solve->add_flag("--json", args.json, "machine-readable output")->disable_flag_override();
+  solve->add_flag("--stats", args.stats, "solution length, reachable states, dead ends, branching")
+      ->disable_flag_override();
+  solve
+      ->add_flag("--walkthrough", args.walkthrough,
+                 "also play Levels/<id>.walkthrough.json: legal steps, a win, every answer page in order")
+      ->disable_flag_override();
+  AddValue(*solve, "--out", "write the solution's replay file here instead of to stdout",
+           [&args](const std::string& v) { return NonEmpty("--out", v, args.out); })
+      ->type_name("FILE");
+  AddValue(*solve, "--resources", "content folder (default: the one play uses)",
+           [&args](const std::string& v) { return NonEmpty("--resources", v, args.resources); })
+      ->type_name("PATH")
+      ->envname("LOCKWISE_RESOURCES");
+  solve->final_callback([&command] { command = Command::Solve; });
+}
+
 // "lockwise save encode": the program and the sub-commands the parse reached.
 std::string CommandPath(const CLI::App& app) {
   std::string path = app.get_name();
@@ -240,6 +265,7 @@ ParsedCommandLine ParseCommandLine(std::vector<std::string> args) {
   AddSave(app, inv.save, inv.command);
   AddLint(app, inv.lint, inv.command);
   AddGraph(app, inv.graph, inv.command);
+  AddSolve(app, inv.solve, inv.command);
   // Set after the commands, which would inherit it.
   app.footer(
       "Without a command, lockwise plays: \"lockwise --headless\" is "

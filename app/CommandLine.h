@@ -45,7 +45,18 @@ struct GraphArgs {
   std::string resources;  // content folder given by option or environment
 };
 
-enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint, Graph };
+// Options of solve.
+struct SolveArgs {
+  std::string level;      // a level id of Configs/LevelCfg, or a scene name
+  std::string resources;  // content folder given by option or environment
+  std::string out;        // the replay file of the solution; empty: stdout
+  bool prove = false;
+  bool json = false;
+  bool stats = false;
+  bool walkthrough = false;  // also check Levels/<id>.walkthrough.json
+};
+
+enum class Command { Play, Shot, SaveDecode, SaveEncode, Lint, Graph, Solve };
 
 struct Invocation {
   Command command = Command::Play;
@@ -53,6 +64,7 @@ struct Invocation {
   SaveArgs save;
   LintArgs lint;
   GraphArgs graph;
+  SolveArgs solve;
 };
 
 // What the command line asks for: a command to run, or (help, version, a

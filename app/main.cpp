@@ -25,6 +25,8 @@ int Run(const lockwise::app::Invocation& inv) {
       return lockwise::app::RunLint(inv.lint);
     case Command::Graph:
       return lockwise::app::RunGraph(inv.graph);
+    case Command::Solve:
+      return lockwise::app::RunSolve(inv.solve);
   }
   return 1;
 }

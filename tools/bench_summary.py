@@ -37,6 +37,10 @@ settings ("/iterations:120", "/real_time", ...) are not part of a name.
   BM_WindowPacing                   counters hz (frames per second on a still
                                     scene without vsync; goal <= 61) and
                                     cpu_ms (CPU time per frame, shown)
+  BM_SolveProve/s3                  counter seconds: lockwise solve --prove of the
+                                    solver's benchmark level (tests/data/solver/
+                                    large: 28 actions to win, about 6500 states;
+                                    goal <= 10)
   BM_LoadScene/objects:N,
   BM_FrameWithIdleComponents/objects:N,
   BM_FrameOfMachines/objects:N,
@@ -190,6 +194,8 @@ def main(argv):
     t.add("window, still scene, no vsync", "<= 61 Hz (paced to 60); CPU ms/frame shown",
           None if hz is None else f"{fmt(hz)} Hz, cpu {fmt(cpu) if cpu is not None else '?'} ms/frame",
           hz is not None and hz <= 61)
+    single(t, runs, "BM_SolveProve/s3", "seconds", "solve --prove, 28-action level of ~6500 states (s)",
+           "<= 10", lambda v: v <= 10)
     for name in GROWTH_BENCHMARKS:
         growth(t, runs, name)
     t.print()

@@ -151,6 +151,7 @@ void Fsm::Prepare() {
 void Fsm::Awake() { Prepare(); }
 
 void Fsm::Start() {
+  m_startCalled = true;
   Prepare();
   if (m_started) return;
   Pass pass(*this);
@@ -158,6 +159,7 @@ void Fsm::Start() {
 }
 
 void Fsm::OnEnable() {
+  if (s_restoring > 0) return;
   if (m_stopPending) {
     // Disabled and enabled again inside one of our passes.
     m_stopPending = false;
@@ -174,6 +176,7 @@ void Fsm::OnEnable() {
 }
 
 void Fsm::OnDisable() {
+  if (s_restoring > 0) return;
   if (!m_started) {
     m_queue.clear();
     m_queueHead = 0;

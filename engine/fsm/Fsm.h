@@ -131,6 +131,32 @@ class Fsm : public Component {
   // "Fsm 'Lock' on 'Door'", for messages.
   std::string Describe() const;
 
+  // ---- Snapshots of a settled machine (no queued or delayed events): the
+  // active state, which of its actions finished, and the variables. Restoring
+  // runs no enter or exit hooks: the actions of the state left drop what they
+  // hold (FsmStateAction::Disarm) and those of the state restored take it up
+  // again (Rearm).
+  struct Snapshot {
+    int active = -1;
+    uint32_t entry = 0;
+    bool started = false;
+    bool finishedSent = false;
+    bool awaitingRestart = false;
+    std::vector<bool> finished;  // the active state's actions
+    std::vector<FsmVariable> variables;
+  };
+  Snapshot TakeSnapshot() const;
+  void RestoreSnapshot(const Snapshot& snapshot);
+  // While a restore scope is open, enabling and disabling objects neither
+  // starts nor stops machines: the restore sets their state itself.
+  class RestoreScope {
+   public:
+    RestoreScope() { ++s_restoring; }
+    ~RestoreScope() { --s_restoring; }
+    RestoreScope(const RestoreScope&) = delete;
+    RestoreScope& operator=(const RestoreScope&) = delete;
+  };
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -186,6 +212,7 @@ class Fsm : public Component {
   static std::vector<Fsm*>& Registry();
   static void CompactRegistry();
   static inline int s_registryWalks = 0;
+  static inline int s_restoring = 0;
 
   std::vector<std::pair<FsmEventId, int>> m_globalResolved;
   std::vector<QueueItem> m_queue;
@@ -200,6 +227,7 @@ class Fsm : public Component {
   bool m_finishedSent = false;
   bool m_stopPending = false;      // disabled inside a pass: stop after it
   bool m_awaitingRestart = false;  // stopped on disable: start again on enable
+  bool m_startCalled = false;      // the component's Start ran (it runs once)
 };
 
 template <class Fn>

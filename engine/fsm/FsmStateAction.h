@@ -19,6 +19,11 @@
 //   OnEnter   the state is entered (actions in order)
 //   OnUpdate  every frame while the state is active and the action not finished
 //   OnExit    the state is left (finished actions too)
+//   Disarm    the machine is restored from a snapshot and leaves this state
+//             without running exit hooks: drop what OnEnter set up to last
+//             while the state is active (subscriptions), nothing else
+//   Rearm     the machine is restored into this state without running enter
+//             hooks: take that up again, without OnEnter's one-off effects
 //   OnEvent   an event reached the machine while the state is active and the
 //             action is not finished; return true to consume it, so that no
 //             transition follows it
@@ -63,6 +68,8 @@ class FsmStateAction : public Object {
   virtual void OnUpdate() {}
   virtual void OnExit() {}
   virtual bool OnEvent(FsmEventId /*event*/) { return false; }
+  virtual void Disarm() {}
+  virtual void Rearm() {}
   // Content checks beyond bindings and event names, run when the scene loads
   // (Fsm() is set). Return an error saying what is wrong with the parameters.
   virtual Status Validate() const { return Status::Ok(); }

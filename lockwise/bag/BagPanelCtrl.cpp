@@ -1,8 +1,10 @@
 #include "lockwise/bag/BagPanelCtrl.h"
 
+#include <algorithm>
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineSet.h"
 #include "framework/events/TBEventManager.h"
@@ -219,6 +221,47 @@ void BagPanelCtrl::deleteItem(BagItem* slot) {
 void BagPanelCtrl::removeSlot(BagItem* slot) {
   m_Items.erase(slot->ID());
   slot->Destroy();
+}
+
+}  // namespace lockwise
+
+namespace lockwise {
+
+BagPanelCtrl::Content BagPanelCtrl::content() const {
+  Content c;
+  std::vector<std::pair<size_t, std::pair<int, int>>> order;
+  for (const auto& [id, ref] : m_Items)
+    if (const BagItem* slot = ref.Get()) {
+      const int pile = slot->PileNum() + (slot == m_DragItem.Get() ? 1 : 0);
+      order.push_back({slot->transform()->GetSiblingIndex(), {id, pile}});
+    }
+  std::sort(order.begin(), order.end());
+  for (const auto& o : order) c.slots.push_back(o.second);
+  for (const BagItemVo& vo : m_queue) c.queued.push_back(vo.ID);
+  c.showing = m_IsShowing;
+  return c;
+}
+
+void BagPanelCtrl::RestoreContent(const Content& target) {
+  if (content() == target && !m_DragItem) return;
+  if (BagPanel* view = m_view.Get()) engine::RoutineSet::Of(*view).Stop(kCheckItemQueue);
+  for (auto& [id, ref] : m_Items)
+    if (BagItem* slot = ref.Get()) {
+      slot->gameObject()->SetActive(false);
+      slot->Destroy();
+    }
+  m_Items.clear();
+  m_DragItem = nullptr;
+  m_queue.clear();
+  for (const auto& [id, pile] : target.slots)
+    if (const BagItemVo* vo = ItemRecord(id, "RestoreContent"))
+      if (BagItem* slot = addSlot(*vo)) slot->SetPileNum(pile);
+  for (const int id : target.queued)
+    if (const BagItemVo* vo = ItemRecord(id, "RestoreContent")) m_queue.push_back(vo->Clone());
+  layoutSlots();
+  Raise(Tamber::TBUIEvent::UIHide, {std::any(LWUIConfig::BagItemPanel)});
+  m_IsShowing = false;
+  if (target.showing) showItemPanel();
 }
 
 }  // namespace lockwise

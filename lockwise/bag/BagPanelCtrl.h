@@ -12,6 +12,8 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -36,6 +38,21 @@ class BagPanelCtrl : public Tamber::TBUICtrlTemplate<BagPanel> {
   size_t queued() const { return m_queue.size(); }
   bool isShowing() const { return m_IsShowing; }
   BagItem* dragItem() const;
+
+  // What the bag holds, for tools that put a level back to an earlier state
+  // (the solver): the slots in the strip's order with their piles, the items
+  // waiting to be announced, and whether the head is being announced.
+  struct Content {
+    std::vector<std::pair<int, int>> slots;  // item id, pile
+    std::vector<int> queued;
+    bool showing = false;
+    bool operator==(const Content&) const = default;
+  };
+  Content content() const;
+  // Replaces slots and queue with `content` (no drag in progress afterwards)
+  // and shows or hides the item panel to match. Nothing happens when the bag
+  // already holds it.
+  void RestoreContent(const Content& content);
 
  protected:
   void created() override;

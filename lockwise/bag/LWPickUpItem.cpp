@@ -29,6 +29,15 @@ void LWPickUpItem::OnEnter() {
     Finish();
     return;
   }
+  Listen();
+  Finish();
+}
+
+void LWPickUpItem::Rearm() {
+  if (!IsExecute.Value()) Listen();
+}
+
+void LWPickUpItem::Listen() {
   if (!m_EventListener)
     if (engine::GameObject* owner = Owner()) m_EventListener = TBEventTriggerListener::Get(owner);
   if (TBEventTriggerListener* l = m_EventListener.Get()) {
@@ -37,7 +46,6 @@ void LWPickUpItem::OnEnter() {
     l->OnClick.Add(handlerOf(this));
     m_subscribed = true;
   }
-  Finish();
 }
 
 void LWPickUpItem::OnExit() {

@@ -28,6 +28,8 @@ class LWPickUpItem : public engine::FsmStateAction {
   engine::Status Validate() const override;
   void OnEnter() override;
   void OnExit() override;
+  void Disarm() override { OnExit(); }
+  void Rearm() override;
 
   Tamber::TBEventTriggerListener* listener() const { return m_EventListener.Get(); }
   // Subscribed to the listener's OnClick while the state is active.
@@ -35,6 +37,7 @@ class LWPickUpItem : public engine::FsmStateAction {
 
  private:
   void raisePickUp() const;
+  void Listen();
   void Unsubscribe();
 
   engine::Ref<Tamber::TBEventTriggerListener> m_EventListener;

@@ -30,6 +30,11 @@ void LWItemDrop::Reset() {
 }
 
 void LWItemDrop::OnEnter() {
+  Listen();
+  Finish();
+}
+
+void LWItemDrop::Listen() {
   go = Resolve(targetObject);
   if (engine::GameObject* target = go.Get()) {
     LWItemDropComponent* drop = target->GetComponent<LWItemDropComponent>();
@@ -39,7 +44,6 @@ void LWItemDrop::OnEnter() {
     drop->RaycasetValid = true;
     drop->OnDropHandle.Add(handlerOf(this));
   }
-  Finish();
 }
 
 void LWItemDrop::OnExit() {

@@ -33,11 +33,14 @@ class LWItemDrop : public engine::FsmStateAction {
   void Reset() override;
   void OnEnter() override;
   void OnExit() override;
+  void Disarm() override { OnExit(); }
+  void Rearm() override { Listen(); }
 
   // Subscribed to the drop component's OnDropHandle while the state is active.
   void onPointerClick(DragDataInfo& drag);
 
  private:
+  void Listen();
   void Unsubscribe();
   // The machine `name` on `go`, looked up again only when either changed.
   engine::Fsm* findFsm(engine::GameObject* go, const std::string& name);

@@ -18,6 +18,11 @@ TBEventTriggerListener::VoidDelegate1::Handler handlerOf(LWClickEvent* action) {
 LWClickEvent::~LWClickEvent() { Unsubscribe(); }
 
 void LWClickEvent::OnEnter() {
+  Listen();
+  Finish();
+}
+
+void LWClickEvent::Listen() {
   if (!m_EventListener)
     if (engine::GameObject* owner = Owner()) m_EventListener = TBEventTriggerListener::Get(owner);
   if (TBEventTriggerListener* l = m_EventListener.Get()) {
@@ -26,7 +31,6 @@ void LWClickEvent::OnEnter() {
     l->OnClick.Add(handlerOf(this));
     m_subscribed = true;
   }
-  Finish();
 }
 
 void LWClickEvent::OnExit() {

@@ -27,12 +27,15 @@ class LWClickEvent : public engine::FsmStateAction {
   ~LWClickEvent() override;
   void OnEnter() override;
   void OnExit() override;
+  void Disarm() override { OnExit(); }
+  void Rearm() override { Listen(); }
 
   Tamber::TBEventTriggerListener* listener() const { return m_EventListener.Get(); }
   // Subscribed to the listener's OnClick while the state is active.
   void OnClick(engine::GameObject* go, engine::PointerEventData& data);
 
  private:
+  void Listen();
   void Unsubscribe();
 
   engine::Ref<Tamber::TBEventTriggerListener> m_EventListener;

@@ -49,6 +49,12 @@ void LevelSceneBase::onGameOver(const std::string&, const Tamber::TBEventArgs&) 
   engine::RoutineSet::Of(*this).Start(delay(), "delay");
 }
 
+void LevelSceneBase::CancelClearing() {
+  if (!m_clearing) return;
+  if (engine::RoutineSet* routines = engine::RoutineSet::Find(*this)) routines->Stop("delay");
+  m_clearing = false;
+}
+
 engine::Routine LevelSceneBase::delay() {
   co_await engine::NextFrame{};
   if (engine::Scene* scene = engine::World::Get().activeScene()) {

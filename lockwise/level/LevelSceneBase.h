@@ -21,6 +21,10 @@ class LevelSceneBase : public LWStageRoom {
 
   // Handler of "GameOver"; the scene is cleared once, however often it comes.
   void onGameOver(const std::string& tag, const Tamber::TBEventArgs& args);
+  // Calls off a clearing that "GameOver" started and has not yet run, so
+  // that the level can go on (tools that put a level back to an earlier
+  // state, the solver).
+  void CancelClearing();
 
  protected:
   void Awake() override;

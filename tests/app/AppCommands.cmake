@@ -36,3 +36,6 @@ set_tests_properties(app.ShotShowsAPanel PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER
 # The scene graph through the binary: SVG by Graphviz, dot text, dot missing, bad scenes.
 add_test(NAME app.Graph COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/GraphTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
 set_tests_properties(app.Graph PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+# The solver over the shipped levels and the test level, its replay file, and its fixtures.
+add_test(NAME app.Solve COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/SolveTest.sh $<TARGET_FILE:lockwise> ${CMAKE_SOURCE_DIR})
+set_tests_properties(app.Solve PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

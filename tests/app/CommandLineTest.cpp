@@ -125,6 +125,15 @@ TEST(CommandLine, FillsEachCommandsOwnOptions) {
   EXPECT_EQ(graph.graph.out, "level1.svg");
   EXPECT_EQ(graph.graph.resources, "/content");
   EXPECT_EQ(Parsed({"graph", "Level1", "--out=level1.dot"}).graph.out, "level1.dot");
+
+  Invocation solve = Parsed({"solve", "s1", "--prove", "--json", "--stats", "--walkthrough", "--out=s1.jsonl",
+                             "--resources", "/c"});
+  EXPECT_EQ(solve.command, Command::Solve);
+  EXPECT_EQ(solve.solve.level, "s1");
+  EXPECT_TRUE(solve.solve.prove && solve.solve.json && solve.solve.stats && solve.solve.walkthrough);
+  EXPECT_EQ(solve.solve.out, "s1.jsonl");
+  EXPECT_EQ(solve.solve.resources, "/c");
+  EXPECT_FALSE(Parsed({"solve", "s2"}).solve.prove);
 }
 
 TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
@@ -184,6 +193,10 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
       {{"graph", "", "--out", "a.svg"}, "lockwise graph: the scene name is empty"},
       {{"graph", "Room", "--out", "a.png"},
        "lockwise graph: --out: 'a.png' ends neither in .svg nor in .dot"},
+      {{"solve"}, "lockwise solve: level is required"},
+      {{"solve", ""}, "lockwise solve: the level needs a non-empty value"},
+      {{"solve", "s1", "--out"}, "lockwise solve: --out"},
+      {{"solve", "s1", "--prove=no"}, "prove was given a disallowed flag override"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(Joined(args));
@@ -198,7 +211,8 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
 TEST(CommandLine, EachCommandHasItsOwnHelp) {
   const std::pair<Args, std::vector<std::string>> cases[] = {
       {{"--help"},
-       {"play", "shot", "save", "lint", "graph", "--version", "lockwise --headless", "Resources/Docs"}},
+       {"play", "shot", "save", "lint", "graph", "solve", "--version", "lockwise --headless", "Resources/Docs"}},
+      {{"solve", "--help"}, {"--prove", "--json", "--stats", "--walkthrough", "--out", "LOCKWISE_RESOURCES"}},
       {{"-h"}, {"play", "shot", "save"}},
       {{"play", "--help"}, {"--headless", "--scene", "--data-dir", "LOCKWISE_RESOURCES"}},
       {{"--headless", "--help"}, {"--scene"}},

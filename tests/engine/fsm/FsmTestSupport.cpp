@@ -35,6 +35,10 @@ void Probe::OnUpdate() {
 
 void Probe::OnExit() { Journal().push_back(label.Value() + ":exit"); }
 
+void Probe::Disarm() { Journal().push_back(label.Value() + ":disarm"); }
+
+void Probe::Rearm() { Journal().push_back(label.Value() + ":rearm"); }
+
 bool Probe::OnEvent(FsmEventId event) {
   Journal().push_back(label.Value() + ":event:" + event.name());
   return !consume.Value().empty() && consume.Value() == event.name();

@@ -34,6 +34,8 @@ class Probe : public engine::FsmStateAction {
   void OnUpdate() override;
   void OnExit() override;
   bool OnEvent(engine::FsmEventId event) override;
+  void Disarm() override;
+  void Rearm() override;
 
  private:
   int m_updates = 0;
