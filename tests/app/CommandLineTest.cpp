@@ -211,7 +211,8 @@ TEST(CommandLine, RefusesUsageErrorsWithExitTwoNamingTheProblem) {
 TEST(CommandLine, EachCommandHasItsOwnHelp) {
   const std::pair<Args, std::vector<std::string>> cases[] = {
       {{"--help"},
-       {"play", "shot", "save", "lint", "graph", "solve", "--version", "lockwise --headless", "Resources/Docs"}},
+       {"play", "shot", "save", "lint", "graph", "solve", "--version", "lockwise --headless",
+        "Resources/Docs"}},
       {{"solve", "--help"}, {"--prove", "--json", "--stats", "--walkthrough", "--out", "LOCKWISE_RESOURCES"}},
       {{"-h"}, {"play", "shot", "save"}},
       {{"play", "--help"}, {"--headless", "--scene", "--data-dir", "LOCKWISE_RESOURCES"}},
