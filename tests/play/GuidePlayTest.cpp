@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -21,10 +20,8 @@
 #include "engine/events/EventSystem.h"
 #include "engine/events/RaycastResult.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/director/TBDirector.h"
@@ -36,13 +33,13 @@
 #include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/shared/KRInstance.h"
 #include "lockwise/shared/LWUIConfig.h"
-#include "screens/GameTypes.h"
 #include "screens/guide/GuidePanelCtrl.h"
 #include "screens/guide/KRLevel1GuideCtrl.h"
 #include "screens/guide/VelGETLv1Guide.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/ResourceOverlay.h"
 #include "widgets/buttons/TBButtonScale.h"
@@ -67,27 +64,17 @@ class GuidePlayTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     overlay.emplace(LOCKWISE_RESOURCE_DIR, std::string(LOCKWISE_TEST_DATA_DIR) + "/guide");
-    lockwise::RegisterGameTypes();
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-    engine::FsmGlobals::Get().ResetValues();
+    ASSERT_TRUE(testsupport::PrepareGame());
   }
   void TearDown() override {
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::FsmGlobals::Get().ResetValues();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     overlay.reset();
     EngineTest::TearDown();
   }
 
   // The game's start-up on a screen of that size.
   void Boot(int width = 320, int height = 568) {
-    eng = testsupport::MakeHeadlessEngine(width, height);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    eng = testsupport::MakeGameEngine(width, height);
     const engine::Status started = eng->Start("Launch");
     ASSERT_TRUE(started.ok()) << started.message();
     Frames(12);
@@ -392,9 +379,7 @@ INSTANTIATE_TEST_SUITE_P(CanvasHeights, GuideScreenTest,
 // A level started as the run's first scene (lockwise play --scene Level1):
 // the guide starts before the canvas has first been fitted to the screen.
 TEST_F(GuidePlayTest, TheCanvasOffsetHoldsInTheRunsFirstScene) {
-  eng = testsupport::MakeHeadlessEngine(320, 568);
-  engine::Engine::ClearStartupHooks();
-  Tamber::TBDirector::RegisterStartupHook();
+  eng = testsupport::MakeGameEngine(320, 568);
   const engine::Status started = eng->Start("Level1");
   ASSERT_TRUE(started.ok()) << started.message();
   Frames(3);

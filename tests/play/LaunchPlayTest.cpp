@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Input.h"
-#include "engine/render/SortingLayers.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/audio/TBBaseAudio.h"
-#include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/bag/BagItemPanelCtrl.h"
@@ -34,12 +31,12 @@
 #include "lockwise/records/LevelVoCfgMgr.h"
 #include "lockwise/records/TipVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
-#include "screens/GameTypes.h"
 #include "services/analytics/LWAnalysis.h"
 #include "services/channel/ChannelInfoVoCfgMgr.h"
 #include "services/gameads/LWADSManager.h"
 #include "services/sdk/TBPluginSDKMgr.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogLines.h"
 
@@ -49,19 +46,12 @@ class LaunchPlayTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    lockwise::RegisterGameTypes();  // the real Launch among them
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
+    ASSERT_TRUE(testsupport::PrepareGame());
     engine::Input::SetMultiTouchEnabled(true);
-    eng = testsupport::MakeHeadlessEngine(90, 160);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    eng = testsupport::MakeGameEngine(90, 160);
   }
   void TearDown() override {
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     EngineTest::TearDown();
   }
 

@@ -14,17 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/fsm/Fsm.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/director/TBDirector.h"
@@ -40,11 +37,11 @@
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/shared/LWUIConfig.h"
-#include "screens/GameTypes.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
 #include "services/analytics/LWAnalysis.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/ResourceOverlay.h"
 #include "widgets/buttons/TBButtonScale.h"
@@ -71,14 +68,8 @@ class LevelPlayTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     overlay.emplace(LOCKWISE_RESOURCE_DIR, std::string(LOCKWISE_TEST_DATA_DIR) + "/level");
-    lockwise::RegisterGameTypes();
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-    engine::FsmGlobals::Get().ResetValues();
-    eng = testsupport::MakeHeadlessEngine(320, 568);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    ASSERT_TRUE(testsupport::PrepareGame());
+    eng = testsupport::MakeGameEngine(320, 568);
     const engine::Status started = eng->Start("Launch");
     ASSERT_TRUE(started.ok()) << started.message();
     Frames(12);  // the launch scene moved on; adverts are up
@@ -93,11 +84,7 @@ class LevelPlayTest : public testsupport::EngineTest {
   }
   void TearDown() override {
     lockwise::LWAnalysis::Init(nullptr);
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::FsmGlobals::Get().ResetValues();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     overlay.reset();
     EngineTest::TearDown();
   }

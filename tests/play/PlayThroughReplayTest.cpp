@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -25,9 +24,7 @@
 #include "engine/fsm/FsmVariable.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/replay/ReplayRun.h"
-#include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
@@ -36,8 +33,8 @@
 #include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/progress/UserData.h"
 #include "lockwise/shared/LWUIConfig.h"
-#include "screens/GameTypes.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/ResourceOverlay.h"
 
@@ -54,11 +51,7 @@ struct PlayThrough {
 class PlayThroughReplayTest : public testsupport::EngineTest {
  protected:
   void TearDown() override {
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::FsmGlobals::Get().ResetValues();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     overlay.reset();
     EngineTest::TearDown();
   }
@@ -66,18 +59,12 @@ class PlayThroughReplayTest : public testsupport::EngineTest {
   // Plays the file back as `lockwise play --replay` does, from a fresh data folder.
   void Replay(const PlayThrough& p) {
     if (p.testLevel) overlay.emplace(LOCKWISE_RESOURCE_DIR, std::string(LOCKWISE_TEST_DATA_DIR) + "/level");
-    lockwise::RegisterGameTypes();
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-    engine::FsmGlobals::Get().ResetValues();
+    ASSERT_TRUE(testsupport::PrepareGame());
     engine::Result<engine::Replay> replay =
         engine::LoadReplayFile(std::string(LOCKWISE_TEST_DATA_DIR) + "/../play/" + p.file);
     ASSERT_TRUE(replay.ok()) << replay.message();
     engine::Random::Seed(replay->header.seed);
-    eng = testsupport::MakeHeadlessEngine(replay->header.screenWidth, replay->header.screenHeight);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    eng = testsupport::MakeGameEngine(replay->header.screenWidth, replay->header.screenHeight);
     const engine::Status started = eng->Start(replay->header.scene);
     ASSERT_TRUE(started.ok()) << started.message();
     engine::Result<engine::ReplayOutcome> out = engine::RunReplay(*eng, *replay);

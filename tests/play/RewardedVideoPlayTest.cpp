@@ -11,15 +11,12 @@
 #include <optional>
 #include <thread>
 
-#include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/platform/Application.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -30,7 +27,6 @@
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/text/UiText.h"
-#include "screens/GameTypes.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
 #include "screens/tips/TipPanel.h"
@@ -38,6 +34,7 @@
 #include "services/gameads/LWADSManager.h"
 #include "services/sdk/desktop/DesktopAdOverlay.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/ResourceOverlay.h"
 #include "widgets/buttons/TBButtonScale.h"
@@ -63,14 +60,8 @@ class RewardedVideoPlayTest : public testsupport::EngineTest {
     settings.headless = true;
     settings.language = "ja";
     ASSERT_EQ(engine::Application::Configure(settings), "");
-    lockwise::RegisterGameTypes();
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-    engine::FsmGlobals::Get().ResetValues();
-    eng = testsupport::MakeHeadlessEngine(320, 568);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    ASSERT_TRUE(testsupport::PrepareGame());
+    eng = testsupport::MakeGameEngine(320, 568);
     const engine::Status started = eng->Start("Launch");
     ASSERT_TRUE(started.ok()) << started.message();
     Frames(12);
@@ -82,11 +73,7 @@ class RewardedVideoPlayTest : public testsupport::EngineTest {
         << "the video never loaded";
   }
   void TearDown() override {
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::FsmGlobals::Get().ResetValues();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     overlay.reset();
     EngineTest::TearDown();
   }

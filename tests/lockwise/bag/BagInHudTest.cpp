@@ -8,12 +8,9 @@
 #include <any>
 #include <memory>
 
-#include "engine/content/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/loop/Engine.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/director/TBDirector.h"
@@ -27,9 +24,9 @@
 #include "lockwise/bag/BagPanelCtrl.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/shared/LWUIConfig.h"
-#include "screens/GameTypes.h"
 #include "support/DirectorRun.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "widgets/buttons/TBButtonScale.h"
 
@@ -40,24 +37,15 @@ class BagInHudTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    RegisterGameTypes();
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-    eng = testsupport::MakeHeadlessEngine(320, 568);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    ASSERT_TRUE(testsupport::PrepareGame());
+    eng = testsupport::MakeGameEngine(320, 568);
     const engine::Status started = eng->Start("FsmRoom");
     ASSERT_TRUE(started.ok()) << started.message();
     Tamber::TBEventManager::SP()->ExecuteEvent(Tamber::TBUIEvent::UIShow, {std::any(LWUIConfig::GameUI)});
     testsupport::RunFrames(*eng, 2);
   }
   void TearDown() override {
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::FsmGlobals::Get().ResetValues();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     EngineTest::TearDown();
   }
 

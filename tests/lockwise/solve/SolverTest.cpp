@@ -12,16 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/DataAssets.h"
-#include "engine/fsm/FsmGlobals.h"
-#include "engine/render/SortingLayers.h"
-#include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
 #include "lockwise/solve/LevelRun.h"
 #include "lockwise/solve/Solver.h"
 #include "lockwise/solve/Walkthrough.h"
-#include "screens/GameTypes.h"
 #include "support/EngineTest.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/ResourceOverlay.h"
 
@@ -48,11 +44,7 @@ class SolverTest : public testsupport::EngineTest {
  protected:
   void TearDown() override {
     run.reset();
-    Tamber::TBDirector::Shutdown();
-    engine::Engine::ClearStartupHooks();
-    eng.reset();
-    engine::FsmGlobals::Get().ResetValues();
-    engine::SortingLayers::Set({"Default"});
+    testsupport::StopGame(eng);
     overlay.reset();
     EngineTest::TearDown();
   }
@@ -60,14 +52,8 @@ class SolverTest : public testsupport::EngineTest {
   // The content folder laid over the shipped one, the scene started.
   void Start(const std::string& content, const std::string& scene) {
     overlay.emplace(LOCKWISE_RESOURCE_DIR, std::string(LOCKWISE_TEST_DATA_DIR) + "/" + content);
-    lockwise::RegisterGameTypes();
-    engine::RegisterDataAssetLoaders();
-    ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-    ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-    engine::FsmGlobals::Get().ResetValues();
-    eng = testsupport::MakeHeadlessEngine(640, 1136);
-    engine::Engine::ClearStartupHooks();
-    Tamber::TBDirector::RegisterStartupHook();
+    ASSERT_TRUE(testsupport::PrepareGame());
+    eng = testsupport::MakeGameEngine(640, 1136);
     const engine::Status started = eng->Start(scene);
     ASSERT_TRUE(started.ok()) << started.message();
     run = std::make_unique<LevelRun>(*eng);

@@ -3,21 +3,18 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/DataAssets.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/fsm/FsmGlobals.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/director/TBDirector.h"
 #include "lockwise/progress/LWUserDataManager.h"
-#include "screens/GameTypes.h"
 #include "screens/album/AchievementItem.h"
 #include "screens/album/VelAchScene.h"
 #include "services/gameads/LWADSManager.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 
 namespace albumtest {
@@ -31,14 +28,8 @@ void AlbumTest::Start(const std::vector<TableRow>& table) {
     for (const TableRow& r : table) rows.push_back({{"ID", r.id}, {"Path", r.path}, {"Level", r.level}});
     std::ofstream(overlay->root() / "Configs" / "AchievementCfg.json") << rows.dump();
   }
-  lockwise::RegisterGameTypes();
-  engine::RegisterDataAssetLoaders();
-  ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-  ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-  engine::FsmGlobals::Get().ResetValues();
-  eng = testsupport::MakeHeadlessEngine(320, 568);
-  engine::Engine::ClearStartupHooks();
-  Tamber::TBDirector::RegisterStartupHook();
+  ASSERT_TRUE(testsupport::PrepareGame());
+  eng = testsupport::MakeGameEngine(320, 568);
   const engine::Status started = eng->Start("StageScene");
   ASSERT_TRUE(started.ok()) << started.message();
   // Past the launch's deferred start-up steps.
@@ -47,11 +38,7 @@ void AlbumTest::Start(const std::vector<TableRow>& table) {
 
 void AlbumTest::Stop() {
   lockwise::LWADSManager::Init(nullptr);
-  Tamber::TBDirector::Shutdown();
-  engine::Engine::ClearStartupHooks();
-  eng.reset();
-  engine::FsmGlobals::Get().ResetValues();
-  engine::SortingLayers::Set({"Default"});
+  testsupport::StopGame(eng);
   overlay.reset();
   folder.reset();
   EngineTest::TearDown();

@@ -1,11 +1,8 @@
 #include "screens/hud/HudTest.h"
 
-#include "engine/content/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/director/TBDirector.h"
 #include "framework/events/TBEventManager.h"
@@ -13,24 +10,18 @@
 #include "framework/ui/TBUIMananger.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/shared/LWUIConfig.h"
-#include "screens/GameTypes.h"
 #include "screens/hud/GameUICtrl.h"
 #include "services/gameads/AdsUtils.h"
 #include "services/gameads/LWADSManager.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 
 namespace hudtest {
 
 void HudTest::SetUp() {
   EngineTest::SetUp();
-  lockwise::RegisterGameTypes();
-  engine::RegisterDataAssetLoaders();
-  ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-  ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-  engine::FsmGlobals::Get().ResetValues();
-  eng = testsupport::MakeHeadlessEngine(320, 568);
-  engine::Engine::ClearStartupHooks();
-  Tamber::TBDirector::RegisterStartupHook();
+  ASSERT_TRUE(testsupport::PrepareGame());
+  eng = testsupport::MakeGameEngine(320, 568);
   const engine::Status started = eng->Start("FsmRoom");
   ASSERT_TRUE(started.ok()) << started.message();
   camera = Tamber::TBDirector::SP()->MainCamera();
@@ -50,11 +41,7 @@ void HudTest::TearDown() {
   lockwise::LWADSManager::Init(nullptr);
   lockwise::AdsUtils::SP()->Reset();
   if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) events->RemoveAllEvent(this);
-  Tamber::TBDirector::Shutdown();
-  engine::Engine::ClearStartupHooks();
-  eng.reset();
-  engine::FsmGlobals::Get().ResetValues();
-  engine::SortingLayers::Set({"Default"});
+  testsupport::StopGame(eng);
   EngineTest::TearDown();
 }
 

@@ -4,15 +4,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/audio/TBBaseAudio.h"
@@ -20,9 +17,9 @@
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/shared/KRInstance.h"
-#include "screens/GameTypes.h"
 #include "screens/stage/Bookmark.h"
 #include "screens/stage/CardStageScene.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 
 namespace menutest {
@@ -37,23 +34,13 @@ void MenuTest::SetUp() {
   EngineTest::SetUp();
   overlay =
       std::make_unique<testsupport::ResourceOverlay>(LOCKWISE_RESOURCE_DIR, LOCKWISE_TEST_DATA_DIR "/level");
-  lockwise::RegisterGameTypes();
-  engine::RegisterDataAssetLoaders();
-  ASSERT_TRUE(engine::SortingLayers::LoadFromResources().ok());
-  ASSERT_TRUE(engine::FsmGlobals::Get().Reload().ok());
-  engine::FsmGlobals::Get().ResetValues();
+  ASSERT_TRUE(testsupport::PrepareGame());
   lockwise::KRInstance::SP()->curLevel = 0;
-  eng = testsupport::MakeHeadlessEngine(320, 568);
-  engine::Engine::ClearStartupHooks();
-  Tamber::TBDirector::RegisterStartupHook();
+  eng = testsupport::MakeGameEngine(320, 568);
 }
 
 void MenuTest::TearDown() {
-  Tamber::TBDirector::Shutdown();
-  engine::Engine::ClearStartupHooks();
-  eng.reset();
-  engine::FsmGlobals::Get().ResetValues();
-  engine::SortingLayers::Set({"Default"});
+  testsupport::StopGame(eng);
   lockwise::KRInstance::SP()->curLevel = 0;
   overlay.reset();
   EngineTest::TearDown();
