@@ -10,12 +10,16 @@
 namespace lockwise {
 
 void LWAchievement::OnEnter() {
-  if (Tamber::TBEventManager* events = Tamber::TBEventManager::SP()) {
-    const int id = AchievementID.Value();
-    events->ExecuteEvent(LWEvent::Achievement, {std::any(id)});
-    events->ExecuteEvent(LWEvent::PDAchievement, {std::any(id)});
-  }
+  Award(true);
   Finish();
+}
+
+void LWAchievement::Award(bool showCard) const {
+  Tamber::TBEventManager* events = Tamber::TBEventManager::SP();
+  if (!events) return;
+  const int id = AchievementID.Value();
+  events->ExecuteEvent(LWEvent::Achievement, {std::any(id)});
+  if (showCard) events->ExecuteEvent(LWEvent::PDAchievement, {std::any(id)});
 }
 
 engine::Status LWAchievement::Validate() const {

@@ -14,6 +14,10 @@ class LWAchievement : public engine::FsmStateAction {
 
   void OnEnter() override;
   engine::Status Validate() const override;
+
+ protected:
+  // Raises "Achievement", and "PDAchievement" when `showCard`.
+  void Award(bool showCard) const;
 };
 
 }  // namespace lockwise

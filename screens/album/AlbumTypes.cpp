@@ -63,8 +63,7 @@ void RegisterAlbumTypes() {
       .Field("m_Num", &AchievementScene::m_Num)
       .Field("m_Columns", &AchievementScene::m_Columns)
       .Method("ClickBack", &AchievementScene::ClickBack);
-  engine::RegisterAction<VelAchDelayDisplay, engine::FsmStateAction>("VelAchDelayDisplay")
-      .Field("AchievementID", &VelAchDelayDisplay::AchievementID)
+  engine::RegisterAction<VelAchDelayDisplay, LWAchievement>("VelAchDelayDisplay")
       .Field("isNow", &VelAchDelayDisplay::isNow);
 }
 
