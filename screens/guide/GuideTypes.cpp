@@ -13,6 +13,7 @@
 #include "screens/guide/KRLevel1GuideCtrl.h"
 #include "screens/guide/KRSSGuide.h"
 #include "screens/guide/VelGETLv1Guide.h"
+#include "screens/stage/Bookmark.h"
 
 namespace lockwise {
 

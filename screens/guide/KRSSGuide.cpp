@@ -11,6 +11,7 @@
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/KRInstance.h"
 #include "screens/guide/KRLevel1GuideCtrl.h"
+#include "screens/stage/Bookmark.h"
 
 namespace lockwise {
 
@@ -48,8 +49,12 @@ bool KRSSGuide::PosContain(engine::Vec2 center, engine::Vec2 point) {
 
 engine::Routine KRSSGuide::InitGuide() {
   KRInstance::SP()->curGPosCount += 1;
-  if (const engine::GameObject* bookmark = Level1.Get(); bookmark && bookmark->childCount() > 0)
-    bookmark->GetChild(0)->transform()->SetLocalScale({0.9f, 0.9f, 1});
+  if (Bookmark* bookmark = Level1.Get()) {
+    // The book would start the level on the release of this same tap.
+    bookmark->OnSelectedHanld = bookmark->OnChangeNowItem;
+    if (const engine::GameObject* go = bookmark->gameObject(); go->childCount() > 0)
+      go->GetChild(0)->transform()->SetLocalScale({0.9f, 0.9f, 1});
+  }
   co_await engine::WaitForSeconds{kPressSeconds};
   LevelManager::SP()->CreateLevel("s1");
 }

@@ -113,6 +113,8 @@ void CardStageScene::onUpdatePageBtn() {
 void CardStageScene::SetPageNumber(int num) {
   for (size_t k = 0; k < turnPage.size(); ++k)
     if (engine::Image* dot = turnPage[k].Get()) dot->SetSprite(static_cast<int>(k) == num ? m_Light : m_Gray);
+  for (size_t k = 0; k < m_PageTitles.size(); ++k)
+    if (engine::GameObject* title = m_PageTitles[k].Get()) title->SetActive(static_cast<int>(k) == num);
 }
 
 void CardStageScene::SetCurPage(int value) {

@@ -1,11 +1,11 @@
 #pragma once
 // The level selection book ("StageScene"): two pages of bookmarks in a
-// paged view, a dot per page and previous/next page buttons. It opens on
-// the page of KRInstance::curLevel. One tap on a playable bookmark starts
-// its level. Taps while a page turns, on a bookmark of a page not shown, or
-// after a start was asked for in the same frame are ignored, and a level is
-// started only when the progress has it open, so no tapping starts a locked
-// level.
+// paged view, a dot and a heading per page and previous/next page buttons.
+// It opens on the page of KRInstance::curLevel. One tap on a playable
+// bookmark starts its level. Taps while a page turns, on a bookmark of a page
+// not shown, or after a start was asked for in the same frame are ignored,
+// and a level is started only when the progress has it open, so no tapping
+// starts a locked level.
 //
 // The list button shows the flat level list instead of the book.
 //
@@ -49,6 +49,8 @@ class CardStageScene : public engine::Component {
   engine::Ref<engine::GameObject> m_PreBtn;
   engine::Ref<engine::GameObject> m_NextBtn;
   std::vector<engine::Ref<engine::Image>> turnPage;  // a dot per page
+  // A heading per page; the current page's is shown.
+  std::vector<engine::Ref<engine::GameObject>> m_PageTitles;
   std::shared_ptr<engine::Sprite> m_Gray;
   std::shared_ptr<engine::Sprite> m_Light;
   // The book and the flat level list (StageScene) shown instead of it.

@@ -42,6 +42,7 @@ void RegisterStageSceneTypes() {
       .Field("m_PreBtn", &CardStageScene::m_PreBtn)
       .Field("m_NextBtn", &CardStageScene::m_NextBtn)
       .Field("turnPage", &CardStageScene::turnPage)
+      .Field("m_PageTitles", &CardStageScene::m_PageTitles)
       .Field("m_Gray", &CardStageScene::m_Gray)
       .Field("m_Light", &CardStageScene::m_Light)
       .Field("m_BookView", &CardStageScene::m_BookView)

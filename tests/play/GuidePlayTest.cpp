@@ -1,6 +1,6 @@
 // The first level's tutorial on the game's real start-up, with the fixture
 // level s1 of tests/data/guide (objects where the steps point) laid over the
-// shipped content. Every tap and drag is a touch injected at the screen
+// shipped content, and the shipped level selection. Every tap and drag is a touch injected at the screen
 // position of a world point, through the input module.
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "framework/save/SaveTestFolder.h"
 #include "framework/ui/TBUIBaseCtrl.h"
 #include "framework/ui/TBUIMananger.h"
+#include "lockwise/level/LevelBaseCommand.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/progress/SaveFileTool.h"
@@ -35,9 +36,12 @@
 #include "lockwise/shared/LWUIConfig.h"
 #include "screens/guide/GuidePanelCtrl.h"
 #include "screens/guide/KRLevel1GuideCtrl.h"
+#include "screens/guide/KRSSGuide.h"
 #include "screens/guide/VelGETLv1Guide.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
+#include "screens/stage/Bookmark.h"
+#include "screens/stage/CardStageScene.h"
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
@@ -51,6 +55,20 @@ using engine::Vec2;
 using engine::Vec3;
 using lockwise::KRInstance;
 using lockwise::LWUIConfig;
+
+// Records each level started, then loads its scene as the game's command does.
+class RecordStarts final : public lockwise::LevelBaseCommand {
+ public:
+  explicit RecordStarts(std::vector<std::string>& starts) : m_starts(starts) {}
+  void CreateLevel() override {
+    const lockwise::LevelVo* level = lockwise::LevelManager::SP()->CurLevelVo();
+    m_starts.push_back(level ? level->ID : "(none)");
+    createLevel();
+  }
+
+ private:
+  std::vector<std::string>& m_starts;
+};
 
 // Where the fixture's objects and the steps' areas lie (world units).
 constexpr Vec2 kStep1{3.2f, -0.7f};
@@ -400,30 +418,108 @@ TEST_F(GuidePlayTest, TheAreaBoundsCount) {
         << c.point.x << ", " << c.point.y;
 }
 
-TEST_F(GuidePlayTest, TheSelectionsTapOnTheFirstLevelOpensItWithTheGuide) {
-  Boot();
-  Tamber::TBDirector::SP()->LoadScene("GuideSelect");
-  Frames(2);
-  TapWorld({-2.5f, 1.73f});  // beside the bookmark
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GuideSelect");
-  TapWorld({-1.81f + 0.45f, 1.73f - 0.45f});
-  EXPECT_EQ(Object("Level1")->GetChild(0)->transform()->localScale().x, 0.9f);
-  Frames(20);
-  Frames(2);
-  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Level1");
-  EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(Step(), 1);
+// The shipped level selection with the tutorial's guide on its first
+// bookmark, on screens of the reference shape and a wider one.
+struct SelectionScreen {
+  int width, height;
+};
+
+class GuideSelectionTest : public GuidePlayTest, public ::testing::WithParamInterface<SelectionScreen> {
+ protected:
+  void EnterSelection() {
+    lockwise::LevelManager::SP()->Init(std::make_unique<RecordStarts>(starts));
+    Tamber::TBDirector::SP()->LoadScene("StageScene");
+    Frames(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "StageScene");
+    ASSERT_NE(FirstBookmark(), nullptr);
+  }
+  static lockwise::Bookmark* FirstBookmark() {
+    for (engine::GameObject* root : engine::World::Get().activeScene()->GetRootGameObjects())
+      for (auto* book : root->GetComponentsInChildren<lockwise::CardStageScene>(true))
+        return book->items().empty() ? nullptr
+                                     : dynamic_cast<lockwise::Bookmark*>(book->items().front().Get());
+    return nullptr;
+  }
+  // Where bookmark 1 is drawn, in world units.
+  static Vec2 BookmarkCentre() {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(FirstBookmark()->transform());
+    const Vec2 s = engine::RectTransformUtility::ScreenBounds(*rect, Cam()).center();
+    const Vec3 w = Cam()->ScreenToWorldPoint({s.x, s.y, 0});
+    return {w.x, w.y};
+  }
+  static float PressedScale() {
+    return FirstBookmark()->gameObject()->GetChild(0)->transform()->localScale().x;
+  }
+
+  std::vector<std::string> starts;
+};
+
+TEST_P(GuideSelectionTest, TheFirstBookmarkLiesOnTheGuidesTapArea) {
+  Boot(GetParam().width, GetParam().height);
+  EnterSelection();
+  const lockwise::KRSSGuide* guide = Object("Guide")->GetComponent<lockwise::KRSSGuide>();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->Level1.Get(), FirstBookmark());
+  EXPECT_NEAR(BookmarkCentre().x, guide->pos.x, 0.02f);
+  EXPECT_NEAR(BookmarkCentre().y, guide->pos.y, 0.02f);
 }
 
-TEST_F(GuidePlayTest, TheSelectionsGuideIsGoneOnceTheTutorialIsDone) {
-  Boot();
-  lockwise::LWUserDataManager::SP()->SetIsGuide(true);
-  Tamber::TBDirector::SP()->LoadScene("GuideSelect");
-  Frames(3);
-  EXPECT_EQ(Object("Guide"), nullptr);
-  TapWorld({-1.81f, 1.73f});
-  Frames(25);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GuideSelect");
+TEST_P(GuideSelectionTest, AFirstTimePlayersTapOnTheFirstBookmarkStartsLevelOneOnce) {
+  Boot(GetParam().width, GetParam().height);
+  struct Case {
+    const char* what;
+    Vec2 offset;  // from the bookmark's centre, world units
+    int taps;
+    bool guided;  // through the guide's pressed look and wait
+  };
+  const Case cases[] = {
+      {"a tap on the bookmark's centre", {0, 0}, 1, true},
+      {"a double tap there", {0, 0}, 2, true},
+      {"a tap on the bookmark's top edge, outside the guide's area", {0, 0.54f}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EnterSelection();
+    starts.clear();
+    KRInstance::SP()->curGPosCount = 0;
+    lockwise::CardStageScene::m_CurLevel = -1;
+    TapWorld({BookmarkCentre().x - 0.7f, BookmarkCentre().y});  // beside it
+    EXPECT_EQ(Step(), 0);
+    for (int i = 0; i < c.taps; ++i) TapWorld(BookmarkCentre() + c.offset);
+    if (c.guided) {
+      ASSERT_TRUE(starts.empty()) << "not on the release";
+      EXPECT_EQ(PressedScale(), 0.9f);
+      EXPECT_EQ(Step(), 1);
+      EXPECT_EQ(lockwise::CardStageScene::m_CurLevel, 0) << "the book's tap selects only";
+      Frames(12 - 3 * c.taps);  // 0.2 s after the press
+      EXPECT_TRUE(starts.empty());
+      Frames(8);
+    }
+    EXPECT_EQ(starts, std::vector<std::string>{"s1"});
+    Frames(2);
+    EXPECT_EQ(starts, std::vector<std::string>{"s1"});
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Level1");
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Step(), 1);
+  }
 }
+
+TEST_P(GuideSelectionTest, AfterTheTutorialTheGuideIsGoneAndTheBooksOneTapStartsTheLevel) {
+  Boot(GetParam().width, GetParam().height);
+  lockwise::LWUserDataManager::SP()->SetIsGuide(true);
+  EnterSelection();
+  EXPECT_EQ(Object("Guide"), nullptr);
+  TapWorld(BookmarkCentre());
+  EXPECT_EQ(starts, std::vector<std::string>{"s1"}) << "on the release";
+  Frames(2);
+  EXPECT_EQ(starts, std::vector<std::string>{"s1"});
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Level1");
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Step(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideSelectionTest,
+                         ::testing::Values(SelectionScreen{320, 568}, SelectionScreen{480, 800},
+                                           SelectionScreen{640, 1136}));
 
 }  // namespace

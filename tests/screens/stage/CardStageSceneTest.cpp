@@ -28,9 +28,12 @@ using lockwise::CardStageScene;
 
 class CardStageSceneTest : public MenuTest {
  protected:
+  // The book as a player who has finished the tutorial sees it.
   void SetUp() override {
     MenuTest::SetUp();
     StartOn("StageScene");
+    lockwise::LWUserDataManager::SP()->SetIsGuide(true);
+    Enter("StageScene");
   }
   // Shown inside the screen's width: on the page in view.
   bool OnScreen(const Bookmark* b) const {
@@ -54,6 +57,9 @@ TEST_F(CardStageSceneTest, OpensOnThePageOfTheLevelLeft) {
     EXPECT_EQ(book->m_ScrollRect->currentPage(), c.page - 1) << c.curLevel;
     EXPECT_EQ(book->turnPage[0]->sprite(), c.page == 1 ? book->m_Light : book->m_Gray) << c.curLevel;
     EXPECT_EQ(book->turnPage[1]->sprite(), c.page == 2 ? book->m_Light : book->m_Gray) << c.curLevel;
+    ASSERT_EQ(book->m_PageTitles.size(), 2u);
+    EXPECT_EQ(book->m_PageTitles[0]->activeSelf(), c.page == 1) << c.curLevel;
+    EXPECT_EQ(book->m_PageTitles[1]->activeSelf(), c.page == 2) << c.curLevel;
     EXPECT_EQ(book->m_PreBtn->activeSelf(), c.page == 2) << c.curLevel;
     EXPECT_EQ(book->m_NextBtn->activeSelf(), c.page == 1) << c.curLevel;
     EXPECT_EQ(OnScreen(BookmarkOf(1)), c.page == 1) << c.curLevel;
@@ -78,7 +84,7 @@ TEST_F(CardStageSceneTest, BookmarksShowTheLockStateOfTheirLevel) {
     EXPECT_EQ(b->gameObject()->GetComponent<Tamber::TBButtonScale>()->enabled(), !locked) << c.number;
     EXPECT_EQ(b->js_Image->gameObject()->activeSelf(), !locked) << c.number;
     EXPECT_EQ(b->m_LockImg->activeSelf(), locked) << c.number;
-    EXPECT_EQ(b->gameObject()->GetComponent<Tamber::TBImageGray>()->IsGray(), locked) << c.number;
+    EXPECT_EQ(b->m_Image->gameObject()->GetComponent<Tamber::TBImageGray>()->IsGray(), locked) << c.number;
     if (c.lockType == 2) {
       EXPECT_EQ(b->m_NumTxt->color(), Bookmark::kWonNumColor);
       EXPECT_EQ(b->m_Image->sprite(), b->m_WonSp);
@@ -201,7 +207,7 @@ TEST_F(CardStageSceneTest, TapsWhileThePageSlidesOrOnThePageNotShownStartNothing
   EXPECT_EQ(starts, std::vector<std::string>{"s2"});
 }
 
-TEST_F(CardStageSceneTest, ADragAcrossTheBookTurnsThePageAndTheDotsAndButtonsFollow) {
+TEST_F(CardStageSceneTest, ADragAcrossTheBookTurnsThePageAndTheDotsHeadingAndButtonsFollow) {
   // Across most of the page: a page turn however long it takes.
   const engine::Vec2 from = ScreenCentre(BookmarkOf(8)->gameObject());
   engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
@@ -215,6 +221,8 @@ TEST_F(CardStageSceneTest, ADragAcrossTheBookTurnsThePageAndTheDotsAndButtonsFol
   CardStageScene* book = Book();
   EXPECT_EQ(CardStageScene::CurPage(), 2);
   EXPECT_EQ(book->turnPage[1]->sprite(), book->m_Light);
+  EXPECT_TRUE(book->m_PageTitles[1]->activeSelf());
+  EXPECT_FALSE(book->m_PageTitles[0]->activeSelf());
   EXPECT_TRUE(book->m_PreBtn->activeSelf());
   EXPECT_FALSE(book->m_NextBtn->activeSelf());
   EXPECT_TRUE(OnScreen(BookmarkOf(21)));
