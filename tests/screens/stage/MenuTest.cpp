@@ -86,10 +86,12 @@ void MenuTest::Up(const engine::GameObject* go, int finger) {
 }
 
 void MenuTest::DoubleTap(const engine::GameObject* go) {
+  // The same spot twice: the first tap may already have left the scene.
+  const engine::Vec2 at = ScreenCentre(go);
   for (int i = 0; i < 2; ++i) {
-    Down(go);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
     Frames(1);
-    Up(go);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
     Frames(1);
   }
   Frames(2);
