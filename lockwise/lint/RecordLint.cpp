@@ -5,9 +5,12 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/content/Prefabs.h"
+#include "engine/core/GameObject.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
 #include "lockwise/bag/LWPickUpItem.h"
+#include "lockwise/drag/DragEntryComponent.h"
 #include "lockwise/drag/LWItemDrop.h"
 #include "lockwise/launch/LaunchScene.h"
 #include "lockwise/level/LevelManager.h"
@@ -67,6 +70,18 @@ std::set<std::string, std::less<>> DropTargets(const LintContent& content) {
   return names;
 }
 
+// The object an item's drag shows: a prefab that loads and can be dragged.
+void CheckDragPrefab(int id, const BagItemVo& item, LintReport& report) {
+  if (item.CustomPrefab.empty()) return;
+  engine::Result<const engine::GameObject*> prefab = engine::Prefabs::Template(item.CustomPrefab);
+  if (!prefab.ok())
+    report.Error(Record("BagItemCfg", id, "CustomPrefab"), prefab.message());
+  else if (!(*prefab)->GetComponent<DragEntryComponent>())
+    report.Error(
+        Record("BagItemCfg", id, "CustomPrefab"),
+        "prefab \"" + item.CustomPrefab + "\" has no DragEntryComponent: the item cannot be dragged");
+}
+
 }  // namespace
 
 void CheckScenes(const LintContent& content, const std::string& firstScene, LintReport& report) {
@@ -124,6 +139,7 @@ void CheckItems(const LintContent& content, LintReport& report) {
                        "\" in its UseTarget: nothing can be dropped here");
   });
   for (const auto& [id, item] : items.ItemTable()) {
+    CheckDragPrefab(id, item, report);
     const bool canObtain = obtainable.contains(id);
     if (!canObtain)
       report.Warning(

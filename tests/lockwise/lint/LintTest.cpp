@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Configs/BagItemCfg.json: object '1': field 'UseTarget': no object named \"Safe\" takes "
                 "drops "
                 "(LWItemDrop) in any scene",
+                "Configs/BagItemCfg.json: object '2': field 'CustomPrefab': Resources: missing resource "
+                "\"Crowbar\" "
+                "(looked for Crowbar.prefab.json)",
                 "Configs/BagItemCfg.json: object '3': field 'UseTarget': warning: no object named \"Shelf\" "
                 "takes "
                 "drops (LWItemDrop) in any scene",
