@@ -45,7 +45,13 @@ std::string At(const LoadedFile& f, const GameObject& go, const std::string& fie
   return f.file + ": object '" + PathOf(go) + "': field '" + field + "'";
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  // Appended, not concatenated: GCC 12 warns falsely (-Wrestrict) on "\"" + string.
+  std::string out(1, '"');
+  out += s;
+  out += '"';
+  return out;
+}
 
 std::string CodePoint(char32_t c) {
   char buf[16];
@@ -174,7 +180,10 @@ class LayoutCheck {
         const engine::TextFit fit = m_text->Fit(place->box, place->pixelsPerUnit);
         if (first && !fit.missing.empty()) {
           std::string chars;
-          for (char32_t c : fit.missing) chars += (chars.empty() ? "" : " ") + CodePoint(c);
+          for (char32_t c : fit.missing) {
+            if (!chars.empty()) chars += ' ';
+            chars += CodePoint(c);
+          }
           m_report.Error(where, what + ": no glyph in the font for " + Quoted(m_text->resolvedLanguage()) +
                                     " for " + chars);
         }
