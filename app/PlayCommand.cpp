@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/replay/ReplayRun.h"
 #include "engine/replay/SessionRecorder.h"
+#include "services/startup/LWServiceSettings.h"
 
 namespace lockwise::app {
 namespace {
@@ -49,6 +50,7 @@ int RunPlay(const RunArgs& given) {
   std::string error;
   auto engine = Boot(run, error);
   if (!engine) return Fail(error);
+  if (replay || !run.record.empty()) LWServiceSettings::WithoutDesktopAdverts();
   const std::string scene = run.scene.empty() ? DefaultFirstScene() : run.scene;
   std::unique_ptr<engine::SessionRecorder> recorder;
   if (!run.record.empty()) {

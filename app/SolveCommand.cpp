@@ -34,6 +34,7 @@
 #include "lockwise/solve/LevelRun.h"
 #include "lockwise/solve/Solver.h"
 #include "lockwise/solve/Walkthrough.h"
+#include "services/startup/LWServiceSettings.h"
 
 namespace lockwise::app {
 namespace {
@@ -86,6 +87,7 @@ class LevelSession {
     m_opened = true;
     engine::Random::Seed(kSeed);
     if (!PrepareContent(resources, error)) return false;
+    LWServiceSettings::WithoutDesktopAdverts();
     m_settings.headless = true;
     m_settings.dataDir = dataDir;
     m_settings.screenWidth = kScreenWidth;

@@ -30,6 +30,7 @@
 #include "lockwise/solve/LevelRun.h"
 #include "lockwise/solve/Solver.h"
 #include "screens/GameTypes.h"
+#include "services/startup/LWServiceSettings.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ class Booted {
     engine::Resources::SetRoot(m_root);
     if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok())
       return error = s.message(), nullptr;
+    lockwise::LWServiceSettings::WithoutDesktopAdverts();
     engine::PlatformSettings settings;
     settings.headless = true;
     settings.dataDir = m_data.string();

@@ -29,6 +29,10 @@ class LWServiceSettings final : public engine::Asset {
 
   // The loaded asset, or the defaults when there is none.
   static std::shared_ptr<const LWServiceSettings> Get();
+  // Desktop simulated adverts that never load, for runs that must end the
+  // same every time (replays, the solver): a loaded advert shows, and pauses
+  // the game, at a moment the wall clock decides. Call before the start.
+  static void WithoutDesktopAdverts();
 };
 
 }  // namespace lockwise

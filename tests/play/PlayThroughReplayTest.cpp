@@ -33,6 +33,7 @@
 #include "lockwise/progress/SaveFileTool.h"
 #include "lockwise/progress/UserData.h"
 #include "lockwise/shared/LWUIConfig.h"
+#include "services/startup/LWServiceSettings.h"
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
@@ -60,6 +61,7 @@ class PlayThroughReplayTest : public testsupport::EngineTest {
   void Replay(const PlayThrough& p) {
     if (p.testLevel) overlay.emplace(LOCKWISE_RESOURCE_DIR, std::string(LOCKWISE_TEST_DATA_DIR) + "/level");
     ASSERT_TRUE(testsupport::PrepareGame());
+    lockwise::LWServiceSettings::WithoutDesktopAdverts();
     engine::Result<engine::Replay> replay =
         engine::LoadReplayFile(std::string(LOCKWISE_TEST_DATA_DIR) + "/../play/" + p.file);
     ASSERT_TRUE(replay.ok()) << replay.message();

@@ -16,6 +16,7 @@
 #include "lockwise/solve/LevelRun.h"
 #include "lockwise/solve/Solver.h"
 #include "lockwise/solve/Walkthrough.h"
+#include "services/startup/LWServiceSettings.h"
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
@@ -53,6 +54,7 @@ class SolverTest : public testsupport::EngineTest {
   void Start(const std::string& content, const std::string& scene) {
     overlay.emplace(LOCKWISE_RESOURCE_DIR, std::string(LOCKWISE_TEST_DATA_DIR) + "/" + content);
     ASSERT_TRUE(testsupport::PrepareGame());
+    lockwise::LWServiceSettings::WithoutDesktopAdverts();
     eng = testsupport::MakeGameEngine(640, 1136);
     const engine::Status started = eng->Start(scene);
     ASSERT_TRUE(started.ok()) << started.message();
