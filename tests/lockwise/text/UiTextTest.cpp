@@ -44,8 +44,8 @@ TEST_F(UiTextTest, PicksTheLanguageThenEnglishThenTheKey) {
     const char* text;
   } cases[] = {
       {"menu.start", "jp", "スタート"}, {"menu.start", "zh-hk", "Start"},  // no entry: "en"
-      {"menu.start", "ko", "Start"},                                        // empty entry: "en"
-      {"menu.quit", "zh-cn", "退出"},   {"menu.quit", "en", "menu.quit"},   // neither: the key
+      {"menu.start", "ko", "Start"},                                       // empty entry: "en"
+      {"menu.quit", "zh-cn", "退出"},   {"menu.quit", "en", "menu.quit"},  // neither: the key
       {"menu.gone", "en", "menu.gone"},
   };
   for (const auto& c : cases) EXPECT_EQ(UiText(c.key, c.lang), c.text) << c.key << " " << c.lang;
