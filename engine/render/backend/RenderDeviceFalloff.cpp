@@ -59,8 +59,9 @@ bool RenderDevice::DrawFalloff(Vec2 centre, float radius, float smoothness, Colo
     f.rgba[1] = ToByte(color.g);
     f.rgba[2] = ToByte(color.b);
     f.rgba[3] = ToByte(color.a);
-    const soft::PixelRect clip = softClip_ ? soft::PixelRect{softClip_->x0, softClip_->y0, softClip_->x1, softClip_->y1}
-                                           : soft::PixelRect{0, 0, w, h};
+    const soft::PixelRect clip =
+        softClip_ ? soft::PixelRect{softClip_->x0, softClip_->y0, softClip_->x1, softClip_->y1}
+                  : soft::PixelRect{0, 0, w, h};
     soft::DrawFalloff({targetPixels(), w, h}, clip, f);
     return true;
   }
@@ -87,14 +88,18 @@ bool RenderDevice::DrawFalloff(Vec2 centre, float radius, float smoothness, Colo
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   bool ok = true;
   if (falloffMask_) {
-    const Vertex v[4] = {
-        {{x0, y0}, color, {0, 0}}, {{x1, y0}, color, {1, 0}}, {{x1, y1}, color, {1, 1}}, {{x0, y1}, color, {0, 1}}};
+    const Vertex v[4] = {{{x0, y0}, color, {0, 0}},
+                         {{x1, y0}, color, {1, 0}},
+                         {{x1, y1}, color, {1, 1}},
+                         {{x0, y1}, color, {0, 1}}};
     ok = DrawTriangles(falloffMask_.get(), v, kIndices);
   }
   auto fill = [&](float ax, float ay, float bx, float by) {
     if (bx <= ax || by <= ay) return;
-    const Vertex v[4] = {
-        {{ax, ay}, color, {0, 0}}, {{bx, ay}, color, {1, 0}}, {{bx, by}, color, {1, 1}}, {{ax, by}, color, {0, 1}}};
+    const Vertex v[4] = {{{ax, ay}, color, {0, 0}},
+                         {{bx, ay}, color, {1, 0}},
+                         {{bx, by}, color, {1, 1}},
+                         {{ax, by}, color, {0, 1}}};
     ok = DrawTriangles(nullptr, v, kIndices) && ok;
   };
   const float fw = float(w), fh = float(h);

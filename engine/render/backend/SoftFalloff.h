@@ -28,9 +28,9 @@ struct FalloffIndex {
 };
 
 struct Falloff {
-  int64_t cx = 0, cy = 0;  // centre in 1/256 pixel, origin top left, y down
-  int64_t radius = 0;      // in 1/256 pixel, > 0
-  const uint8_t* alpha = nullptr;  // a MakeFalloffTable table
+  int64_t cx = 0, cy = 0;            // centre in 1/256 pixel, origin top left, y down
+  int64_t radius = 0;                // in 1/256 pixel, > 0
+  const uint8_t* alpha = nullptr;    // a MakeFalloffTable table
   uint8_t rgba[4] = {0, 0, 0, 255};  // its alpha scales the table's
 };
 
