@@ -75,6 +75,22 @@ TEST(Falloff, PictureBytesAreFixed) {
   EXPECT_EQ(hash, 338220651905048659ull);
 }
 
+// SDL's renderers stretch a mask made from the same table over the disc.
+TEST(Falloff, SdlRendererDrawsTheSameFalloffThroughAMask) {
+  auto device = RenderDevice::CreateSdlSoftware(64, 48);
+  ASSERT_TRUE(device);
+  device->Clear(Color::White());
+  ASSERT_TRUE(device->DrawFalloff({32, 24}, 20, 1, Color::Black())) << device->lastError();
+  Picture sdl;
+  ASSERT_TRUE(device->ReadPixels(sdl.rgba, sdl.w, sdl.h));
+  const Picture soft = Draw(1);
+  EXPECT_GE(sdl.Red(32, 24), 250) << "centre";
+  EXPECT_EQ(sdl.Red(0, 0), 0) << "corner";
+  EXPECT_EQ(sdl.Red(63, 47), 0) << "corner";
+  EXPECT_NEAR(sdl.Red(42, 24), soft.Red(42, 24), 12);
+  EXPECT_NEAR(sdl.Red(32, 38), soft.Red(32, 38), 12);
+}
+
 TEST(Falloff, RefusesARadiusOutOfRange) {
   auto device = RenderDevice::CreateHeadless(8, 8);
   EXPECT_FALSE(device->DrawFalloff({4, 4}, 0, 1, Color::Black()));
