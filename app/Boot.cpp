@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ExecutableFolder.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +26,7 @@ std::filesystem::path FindResourceRoot(const std::string& given, const std::file
 }
 
 bool PrepareContent(const std::string& resources, std::string& error) {
+  engine::TuneHeap();
   engine::RegisterEngineTypes();
   lockwise::RegisterGameTypes();
   engine::RegisterDataAssetLoaders();

@@ -17,6 +17,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
@@ -25,12 +26,13 @@
 
 namespace benchsupport {
 
-// Registers the engine's types, points resources at the source tree and
-// reads the sorting layers, once.
+// Sets the heap up as the game does, registers the engine's types, points
+// resources at the source tree and reads the sorting layers, once.
 inline void SetUpEngine() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::TuneHeap();
   engine::RegisterEngineTypes();
   engine::Resources::SetRoot(LOCKWISE_RESOURCE_DIR);
   if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok())

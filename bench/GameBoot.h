@@ -18,6 +18,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
@@ -47,6 +48,7 @@ inline const std::vector<std::string>& ShippedScenes() {
 // temporary folder; null (after printing why) if it cannot start.
 inline engine::Engine* GameEngine() {
   static std::unique_ptr<engine::Engine> engine = []() -> std::unique_ptr<engine::Engine> {
+    engine::TuneHeap();
     engine::RegisterEngineTypes();
     lockwise::RegisterGameTypes();
     engine::RegisterDataAssetLoaders();

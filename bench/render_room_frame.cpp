@@ -52,6 +52,9 @@ bool Replay(engine::RenderDevice& device, const std::vector<Command>& commands) 
       case Command::Kind::Triangles:
         ok = device.DrawTriangles(c.texture, c.vertices, c.indices, c.blend) && ok;
         break;
+      case Command::Kind::Falloff:
+        ok = device.DrawFalloff(c.centre, c.radius, c.smoothness, c.color) && ok;
+        break;
       case Command::Kind::Target:
         return false;  // render targets are not replayed
     }

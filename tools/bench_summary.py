@@ -20,6 +20,9 @@ settings ("/iterations:120", "/real_time", ...) are not part of a name.
                                     software renderer in the same run; ratio is
                                     soft_ms / sdl_ms (goals soft_ms <= 5,
                                     ratio <= 1.0)
+  BM_DrawnFrame/scene:1             counter frame_ms: a whole drawn frame of
+                                    AnimDemo, whose camera draws the vignette
+                                    (goal <= 5, as for the default room)
   BM_ColdStart                      counter ms: start to the first headless
                                     frame (goal <= 100)
   BM_SceneFrame/<scene>             counter allocs/frame: heap allocations of a
@@ -177,6 +180,8 @@ def main(argv):
     soft = first_named(runs, "BM_SoftVsSdl")
     single(t, runs, soft, "soft_ms", "software rasteriser, full frame (ms)", "<= 5", lambda v: v <= 5)
     single(t, runs, soft, "ratio", "software rasteriser / SDL software", "<= 1.0", lambda v: v <= 1.0)
+    single(t, runs, "BM_DrawnFrame/scene:1", "frame_ms", "AnimDemo drawn frame with the vignette (ms)", "<= 5",
+           lambda v: v <= 5)
     single(t, runs, "BM_ColdStart", "ms", "cold start to first headless frame (ms)", "<= 100",
            lambda v: v <= 100)
     per_scene(t, runs, scenes, "BM_SceneFrame", "allocs/frame", "heap allocations per steady frame",

@@ -6,10 +6,9 @@ cd "$(dirname "$0")/.."
 format=$(command -v clang-format-14 || command -v clang-format)
 mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
 if [[ ${1:-} == --check ]]; then
-  bad=()
-  for f in "${files[@]}"; do
-    "$format" --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-  done
+  # One clang-format per file, as many at a time as there are cores.
+  mapfile -t bad < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 20 sh -c \
+    'for f; do "$0" --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' "$format" | sort)
   if ((${#bad[@]})); then
     printf 'not formatted (run tools/format.sh):\n' >&2
     printf '  %s\n' "${bad[@]}" >&2

@@ -42,8 +42,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty Update and LateUpdate note that they ran, and the world stops
+  // calling them: a component without its own hook costs nothing a frame.
+  // Overrides never call these two.
+  virtual void Update() { m_noUpdate = true; }
+  virtual void LateUpdate() { m_noLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -61,6 +64,8 @@ class Component : public Object {
   bool m_awoken = false;
   bool m_started = false;
   bool m_inUpdateList = false;
+  bool m_noUpdate = false;      // Update is the empty one
+  bool m_noLateUpdate = false;  // LateUpdate is the empty one
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
@@ -11,20 +12,12 @@
 #include "engine/state/StateReset.h"
 
 namespace engine {
-namespace {
-
-bool UpdateBefore(const Component* a, const Component* b) {
-  if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
-  return a->creationIndex() < b->creationIndex();
-}
-
-}  // namespace
 
 // Components live apart on the heap: a walk over thousands of them waits on
 // memory unless the ones a few steps ahead are fetched while this one runs.
 void World::PrefetchAhead(size_t i) const {
   constexpr size_t kAhead = 8;
-  if (i + kAhead < m_live.size()) __builtin_prefetch(m_live[i + kAhead]);
+  if (i + kAhead < m_live.size()) __builtin_prefetch(m_live[i + kAhead].component);
 }
 
 World& World::Get() {
@@ -56,6 +49,7 @@ void World::Reset() {
   oldActive.reset();
   oldPersistent.reset();
   m_live.clear();
+  m_liveDirty = false;
   m_toAdd.clear();
   m_toStart.clear();
   m_destroyQueue.clear();
@@ -155,14 +149,10 @@ void World::Activate(Component& c) {
   c.m_hooksEnabled = true;
   if (!c.m_started) m_toStart.emplace_back(&c);
   c.m_inUpdateList = true;
-  if (m_walking) {
+  if (m_walking)
     m_toAdd.emplace_back(&c);
-  } else {
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), &c, [](const Component* a, const Component* b) {
-      return a && UpdateBefore(a, b);
-    });
-    m_live.insert(it, &c);
-  }
+  else
+    InsertLive(c);
   GuardHook({&c, "OnEnable"}, [&] { c.OnEnable(); });
 }
 
@@ -172,34 +162,51 @@ void World::Deactivate(Component& c) {
   GuardHook({&c, "OnDisable"}, [&] { c.OnDisable(); });
 }
 
+std::vector<World::LiveEntry>::iterator World::FindEntry(const Component& c) {
+  const LiveEntry key{nullptr, c.creationIndex(), c.executionOrder(), false, false};
+  return std::lower_bound(m_live.begin(), m_live.end(), key, EntryBefore);
+}
+
+// Objects are mostly created in update order, so most inserts append.
+void World::InsertLive(Component& c) {
+  const LiveEntry entry{&c, c.creationIndex(), c.executionOrder(), c.m_noUpdate, c.m_noLateUpdate};
+  if (m_live.empty() || EntryBefore(m_live.back(), entry)) {
+    m_live.push_back(entry);
+    return;
+  }
+  auto it = FindEntry(c);
+  if (it != m_live.end() && it->creation == entry.creation && it->order == entry.order)
+    *it = entry;  // its removed entry, not compacted yet
+  else
+    m_live.insert(it, entry);
+}
+
 void World::RemoveFromLists(Component& c) {
   if (!c.m_inUpdateList) return;
   c.m_inUpdateList = false;
-  // During a walk the entry becomes null and is compacted after the walk.
-  auto it = std::find(m_live.begin(), m_live.end(), &c);
-  if (it != m_live.end()) {
-    if (m_walking) {
-      *it = nullptr;
-      m_liveDirty = true;
-    } else {
-      m_live.erase(it);
-    }
+  // The entry becomes null and is compacted before the next walk, so that
+  // removing many components (a scene unloading) stays linear.
+  auto it = FindEntry(c);
+  if (it != m_live.end() && it->component == &c) {
+    it->component = nullptr;
+    m_liveDirty = true;
   }
   // Pending adds and starts hold handles: a removed or dead entry is skipped.
 }
 
 void World::MergePending() {
+  if (m_walking) return;  // the outer walk merges when it ends
   if (m_liveDirty) {
-    std::erase(m_live, nullptr);
+    std::erase_if(m_live, [](const LiveEntry& e) { return e.component == nullptr; });
     m_liveDirty = false;
   }
   if (m_toAdd.empty()) return;
   for (const Ref<Component>& ref : m_toAdd) {
     Component* c = ref.Get();
     if (!c || !c->m_inUpdateList) continue;
-    if (std::binary_search(m_live.begin(), m_live.end(), c, UpdateBefore)) continue;
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), c, UpdateBefore);
-    m_live.insert(it, c);
+    auto it = FindEntry(*c);
+    if (it != m_live.end() && it->component == c) continue;
+    InsertLive(*c);
   }
   m_toAdd.clear();
 }
@@ -219,29 +226,35 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
+template <bool Late>
+void World::RunUpdatePhase() {
   MergePending();
-  m_walking = true;
+  ++m_walking;
+  // Indices, never references: a nested walk's merge may move the list.
   for (size_t i = 0; i < m_live.size(); ++i) {
+    if (Late ? m_live[i].noLateUpdate : m_live[i].noUpdate) continue;
     PrefetchAhead(i);
-    Component* c = m_live[i];
-    if (c && c->m_started) GuardHook({c, "Update"}, [c] { c->Update(); });
+    Component* c = m_live[i].component;
+    if (!c || !c->m_started) continue;
+    if constexpr (Late) {
+      GuardHook({c, "LateUpdate"}, [c] { c->LateUpdate(); });
+    } else {
+      GuardHook({c, "Update"}, [c] { c->Update(); });
+    }
+    // The hook may have destroyed the component: its entry is null then.
+    if (i < m_live.size() && m_live[i].component == c) {
+      if constexpr (Late)
+        m_live[i].noLateUpdate = c->m_noLateUpdate;
+      else
+        m_live[i].noUpdate = c->m_noUpdate;
+    }
   }
-  m_walking = false;
+  --m_walking;
   MergePending();
 }
 
-void World::RunLateUpdates() {
-  MergePending();
-  m_walking = true;
-  for (size_t i = 0; i < m_live.size(); ++i) {
-    PrefetchAhead(i);
-    Component* c = m_live[i];
-    if (c && c->m_started) GuardHook({c, "LateUpdate"}, [c] { c->LateUpdate(); });
-  }
-  m_walking = false;
-  MergePending();
-}
+void World::RunUpdates() { RunUpdatePhase<false>(); }
+void World::RunLateUpdates() { RunUpdatePhase<true>(); }
 
 void World::NotifyPause(bool paused) {
   ForEachLive([paused](Component& c) {
@@ -259,10 +272,10 @@ void World::NotifyQuit() {
 
 void World::ForEachLive(const std::function<void(Component&)>& fn) {
   MergePending();
-  m_walking = true;
+  ++m_walking;
   for (size_t i = 0; i < m_live.size(); ++i)
-    if (Component* c = m_live[i]) fn(*c);
-  m_walking = false;
+    if (Component* c = m_live[i].component) fn(*c);
+  --m_walking;
   MergePending();
 }
 

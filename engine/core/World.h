@@ -94,6 +94,26 @@ class World {
   void CallDestroyHooks(GameObject& go);
   void RemoveFromLists(Component& c);
   void MergePending();
+  void InsertLive(Component& c);
+  // Walks the live list calling `Update` or `LateUpdate`.
+  template <bool Late>
+  void RunUpdatePhase();
+
+  // An entry of the live list: the sort key is kept beside the pointer so
+  // that finding an entry never touches the components. A removed entry
+  // keeps its key with a null pointer until the list is compacted; the two
+  // flags skip components whose hook is the empty one.
+  struct LiveEntry {
+    Component* component;
+    uint64_t creation;
+    int order;
+    bool noUpdate;
+    bool noLateUpdate;
+  };
+  static bool EntryBefore(const LiveEntry& a, const LiveEntry& b) {
+    return a.order != b.order ? a.order < b.order : a.creation < b.creation;
+  }
+  std::vector<LiveEntry>::iterator FindEntry(const Component& c);
 
   std::unique_ptr<Scene> m_active;
   std::unique_ptr<Scene> m_persistent;
@@ -101,12 +121,12 @@ class World {
   std::vector<std::pair<int, SceneChangedListener>> m_sceneListeners;
   int m_nextListenerId = 1;
 
-  std::vector<Component*> m_live;         // enabled and active, sorted by order
+  std::vector<LiveEntry> m_live;          // enabled and active, sorted by order
   std::vector<Ref<Component>> m_toAdd;    // enabled during a walk
   std::vector<Ref<Component>> m_toStart;  // awaiting Start
   std::vector<Ref<Component>> m_startBatch;
-  bool m_walking = false;
-  bool m_liveDirty = false;
+  int m_walking = 0;         // walks in progress (a hook may start another)
+  bool m_liveDirty = false;  // null entries to compact
   std::vector<Ref<Object>> m_destroyQueue;
   std::vector<Ref<Object>> m_flushing;
 };

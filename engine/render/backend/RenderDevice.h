@@ -62,6 +62,12 @@ class RenderDevice {
   // nothing for bad indices or a texture this device cannot use.
   bool DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendMode blend = BlendMode::Normal);
+  // Blends `color` (normal) over the current target within the clip, at an
+  // alpha of 1 - (1 - d^2)^smoothness inside the disc of `radius` pixels
+  // around `centre`, d being the distance over the radius, and of 1 outside
+  // it: the vignette. Headless it is drawn row by row from a table; a window
+  // stretches a mask texture over the disc.
+  bool DrawFalloff(Vec2 centre, float radius, float smoothness, Color color);
   // Copies the current target as RGBA bytes, rows from top to bottom (the
   // order of a PNG file). On a window the size is the window's real pixels.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -72,13 +78,15 @@ class RenderDevice {
 
   // One call made on this device, kept to replay a frame elsewhere.
   struct DrawCommand {
-    enum class Kind { Clear, Clip, Triangles, Target } kind = Kind::Clear;
-    Color color{};                     // Clear
+    enum class Kind { Clear, Clip, Triangles, Target, Falloff } kind = Kind::Clear;
+    Color color{};                     // Clear, Falloff
     std::optional<Rect> clip{};        // Clip
     const Texture* texture = nullptr;  // Triangles, Target (null: the screen)
     std::vector<Vertex> vertices{};
     std::vector<int> indices{};
     BlendMode blend = BlendMode::Normal;
+    Vec2 centre{};                     // Falloff
+    float radius = 0, smoothness = 0;  // Falloff
   };
   // Appends every call from now on to `into`; null stops recording.
   void Record(std::vector<DrawCommand>* into) { recording_ = into; }
@@ -127,6 +135,11 @@ class RenderDevice {
   std::string lastError_;
   std::vector<DrawCommand>* recording_ = nullptr;
   uint64_t rasterisedCalls_ = 0;
+  // DrawFalloff's alpha table (for one smoothness) and a window's mask.
+  std::vector<uint8_t> falloffTable_;
+  int64_t falloffSmoothness_ = -1;  // of the table, in 1/65536
+  std::shared_ptr<Texture> falloffMask_;
+  int64_t falloffMaskSmoothness_ = -1;
 };
 
 }  // namespace engine

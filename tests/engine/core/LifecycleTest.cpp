@@ -119,3 +119,56 @@ TEST_F(LifecycleTest, ObjectCreatedInAwakeGetsItsOwnHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overrides only LateUpdate: its Update is the empty one.
+class LateOnly : public engine::Component {
+ public:
+  int late = 0;
+
+ protected:
+  void LateUpdate() override { ++late; }
+};
+
+TEST_F(LifecycleTest, AComponentWithoutItsOwnUpdateStillGetsItsLateUpdateEveryFrame) {
+  auto* c = GameObject::Create("L")->AddComponent<LateOnly>();
+  testsupport::RunFrames(*engine_, 3);
+  EXPECT_EQ(c->late, 3);
+  c->SetEnabled(false);
+  c->SetEnabled(true);
+  testsupport::RunFrames(*engine_, 2);
+  EXPECT_EQ(c->late, 5);
+}
+
+TEST_F(LifecycleTest, DisabledAndEnabledAgainBetweenFramesKeepsItsPlaceAndRunsOnce) {
+  GameObject::Create("A")->AddComponent<Probe>("a");
+  auto* b = GameObject::Create("B")->AddComponent<Probe>("b");
+  GameObject::Create("C")->AddComponent<Probe>("c");
+  testsupport::RunFrames(*engine_, 1);
+  g_log.clear();
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  g_log.clear();  // its OnDisable and OnEnable
+  testsupport::RunFrames(*engine_, 1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                             "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ManyObjectsDestroyedTogetherLeaveTheOthersInOrder) {
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 50; ++i)
+    probes.push_back(GameObject::Create("P")->AddComponent<Probe>(std::to_string(i)));
+  testsupport::RunFrames(*engine_, 1);
+  for (int i = 0; i < 50; ++i)
+    if (i % 3 != 0) World::Get().Destroy(probes[size_t(i)]->gameObject());
+  testsupport::RunFrames(*engine_, 1);
+  g_log.clear();
+  testsupport::RunFrames(*engine_, 1);
+  std::vector<std::string> expected;
+  for (const char* hook : {".Update", ".LateUpdate"})
+    for (int i = 0; i < 50; i += 3) expected.push_back(std::to_string(i) + hook);
+  EXPECT_EQ(g_log, expected);
+}
+
+}  // namespace
