@@ -11,12 +11,15 @@
 #include "lockwise/records/AchievementVoCfgMgr.h"
 #include "screens/album/AchievementItem.h"
 #include "screens/album/AlbumLayout.h"
+#include "screens/common/ButtonSounds.h"
 #include "services/gameads/LWADSManager.h"
 #include "widgets/pageview/TBPageView.h"
 
 namespace lockwise {
 
 void AchievementScene::Start() {
+  // Before the rows are copied: each copy takes its template's listener.
+  PlayButtonSounds(*gameObject());
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
   Tamber::TBPageView* view = m_PageView.Get();
   engine::RectTransform* content = view ? view->content() : nullptr;

@@ -22,6 +22,7 @@
 #include "screens/album/AlbumLayout.h"
 #include "screens/album/KRAchievementLevels.h"
 #include "screens/album/LevelInfoBox.h"
+#include "screens/common/ButtonSounds.h"
 #include "services/gameads/LWADSManager.h"
 
 namespace lockwise {
@@ -41,6 +42,8 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 }  // namespace
 
 void VelAchScene::Start() {
+  // Before the rows are copied: each copy takes its template's listener.
+  PlayButtonSounds(*gameObject());
   s_Instance = this;
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
   m_LevelBoxMap.clear();

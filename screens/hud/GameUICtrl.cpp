@@ -12,6 +12,7 @@
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/LWUIConfig.h"
+#include "screens/common/ButtonSounds.h"
 #include "screens/common/PanelButtons.h"
 #include "screens/common/PanelEvents.h"
 #include "widgets/buttons/TBButtonScale.h"
@@ -33,6 +34,7 @@ void SetClickable(const engine::Ref<Tamber::TBButtonScale>& button, bool enabled
 }  // namespace
 
 void GameUICtrl::created() {
+  PlayButtonSounds(*m_view->gameObject());
   m_VisbleTag = 0;
   ListenEvent(this, LWEvent::LWUI_GameUI_UpdateStageBtn, &GameUICtrl::onUpdateStageBtn);
   ListenEvent(this, LWEvent::LWUI_GameUI_UpdateTipBtn, &GameUICtrl::onUpdateTipBtn);

@@ -3,12 +3,14 @@
 #include "framework/events/TBEventManager.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/level/LevelManager.h"
+#include "screens/common/ButtonSounds.h"
 #include "screens/common/PanelButtons.h"
 #include "screens/common/PanelEvents.h"
 
 namespace lockwise {
 
 void GameLosePanelCtrl::created() {
+  PlayButtonSounds(*m_view->gameObject());
   ListenEvent(this, LWEvent::LWUI_GameUI_AddChild, &GameLosePanelCtrl::onAddChild);
   ListenEvent(this, LWEvent::ShowRectADS, &GameLosePanelCtrl::onShowRectADS);
   OnClick(m_view->HomeBtn, [this] { onClickHome(); });

@@ -6,11 +6,13 @@
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/level/LevelToInt.h"
 #include "lockwise/shared/KRInstance.h"
+#include "screens/common/ButtonSounds.h"
 #include "screens/common/PanelButtons.h"
 
 namespace lockwise {
 
 void GameWinPanelCtrl::created() {
+  PlayButtonSounds(*m_view->gameObject());
   OnClick(m_view->HomeBtn, [this] { onClickHome(); });
   OnClick(m_view->NextBtn, [this] { onClickNext(); });
   OnClick(m_view->ResetBtn, [this] { onClickReset(); });

@@ -12,6 +12,7 @@
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/KRInstance.h"
+#include "screens/common/ButtonSounds.h"
 #include "screens/common/InLevelPanel.h"
 #include "screens/common/PanelButtons.h"
 #include "widgets/buttons/TBButtonToggle.h"
@@ -27,6 +28,7 @@ void SetSoundOffLook(const engine::Ref<Tamber::TBButtonToggle>& toggle, bool off
 }  // namespace
 
 void SetUpPanelCtrl::created() {
+  PlayButtonSounds(*m_view->gameObject());
   if (engine::Slider* slider = m_view->SoundSlider.Get())
     slider->onValueChanged().AddListener([this](float num) { onSoundValueChanged(num); });
   OnClick(m_view->ReplayBtn, [this] { onClickReplay(); });

@@ -11,6 +11,7 @@
 #include "lockwise/fsm/LWHelpUtils.h"
 #include "lockwise/level/LevelManager.h"
 #include "lockwise/records/AnswerVoCfgMgr.h"
+#include "screens/common/ButtonSounds.h"
 #include "screens/common/InLevelPanel.h"
 #include "screens/common/PanelButtons.h"
 #include "widgets/buttons/TBButtonScale.h"
@@ -18,6 +19,7 @@
 namespace lockwise {
 
 void AnswerPanelCtrl::created() {
+  PlayButtonSounds(*m_view->gameObject());
   m_page = 0;
   OnClick(m_view->NextBtn, [this] { onClickNextBtn(); });
   OnClick(m_view->PreBtn, [this] { onClickPreBtn(); });

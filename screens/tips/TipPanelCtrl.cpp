@@ -11,6 +11,7 @@
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/TipVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
+#include "screens/common/ButtonSounds.h"
 #include "screens/common/InLevelPanel.h"
 #include "screens/common/PanelButtons.h"
 #include "screens/common/PanelEvents.h"
@@ -28,6 +29,7 @@ std::optional<UserLevelData> LevelData(const LevelVo& level) {
 }  // namespace
 
 void TipPanelCtrl::created() {
+  PlayButtonSounds(*m_view->gameObject());
   OnClick(m_view->getTipBtn, [this] { onClickGetTip(); });
   OnClick(m_view->getAnswerBtn, [this] { onClickGetAnswer(); });
   OnClick(m_view->showAnswerBtn, [this] { onShowAnswer(); });

@@ -1,5 +1,11 @@
 #include "screens/welcome/Welcome.h"
 
+#include <array>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneAsset.h"
 #include "framework/audio/TBAudioManager.h"
 #include "framework/director/TBDirector.h"
 #include "framework/schedule/TBExecuteMgr.h"
@@ -18,11 +24,17 @@ void Load(const char* scene) {
   if (Tamber::TBDirector* director = Tamber::TBDirector::SP()) director->LoadScene(scene);
 }
 
+bool SceneShipped(std::string_view name) {
+  constexpr std::array<std::string_view, 1> extensions{engine::SceneAsset::kExtension};
+  return engine::Resources::Exists(engine::SceneAsset::ResourcePathOf(name), extensions);
+}
+
 }  // namespace
 
 void Welcome::Start() {
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
   PlayButtonSounds(*gameObject());
+  if (engine::GameObject* open = m_OpenBtn.Get()) open->SetActive(SceneShipped(kOpenScene));
   if (Tamber::TBButtonToggle* toggle = m_SoundToggle.Get()) {
     // Showing the stored choice stores nothing.
     toggle->SetIsDisable(LWUserDataManager::SP()->IsSound());

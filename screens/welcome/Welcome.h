@@ -1,12 +1,17 @@
 #pragma once
 // The title screen ("Welcome"): start goes to the level selection, open
-// plays the first level ("Level0") again, and the sound switch turns music
+// plays the first level ("Level0") again (shown only once that scene ships),
+// and the sound switch turns music
 // and sounds off or back on. The switch's choice is stored and its save
 // requested at once, so a kill right after the tap keeps it. The buttons
 // call ClickStart and ClickOpen through their bindings in the scene.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Tamber {
 class TBButtonToggle;
@@ -23,6 +28,8 @@ class Welcome : public engine::Component {
 
   // Its disabled look means sound off.
   engine::Ref<Tamber::TBButtonToggle> m_SoundToggle;
+  // Hidden while the opening scene is not shipped.
+  engine::Ref<engine::GameObject> m_OpenBtn;
 
   void ClickStart();
   void ClickOpen();

@@ -9,6 +9,7 @@ namespace lockwise {
 void RegisterWelcomeTypes() {
   engine::RegisterComponent<Welcome>("Welcome")
       .Field("m_SoundToggle", &Welcome::m_SoundToggle)
+      .Field("m_OpenBtn", &Welcome::m_OpenBtn)
       // For the buttons' click bindings.
       .Method("ClickStart", &Welcome::ClickStart)
       .Method("ClickOpen", &Welcome::ClickOpen);

@@ -3,6 +3,7 @@
 #include "framework/events/TBEventManager.h"
 #include "framework/utils/LanguageCode.h"
 #include "services/gameads/LWADSManager.h"
+#include "services/sdk/TBSdkTexts.h"
 #include "widgets/dialog/TBDialogManager.h"
 
 namespace lockwise {
@@ -19,6 +20,14 @@ void AdsUtils::Init() {
     m_NoReady = "No RewardedVideo!";
     m_CloseBtn = "close";
   }
+  // The game's text table, once installed, has them in every language.
+  const auto translated = [](const char* key, std::string& text) {
+    std::string found = TBPluginSDK::SdkText(key);
+    if (found != key) text = std::move(found);
+  };
+  translated("ad.noPermission", m_NoPermission);
+  translated("ad.noVideo", m_NoReady);
+  translated("ad.close", m_CloseBtn);
   m_IsInit = true;
 }
 

@@ -8,12 +8,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -24,6 +27,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/TBAudioManager.h"
+#include "framework/audio/TBBaseAudio.h"
 #include "framework/director/TBDirector.h"
 #include "framework/save/SaveTestFolder.h"
 #include "framework/ui/TBUIBaseCtrl.h"
@@ -39,6 +44,8 @@
 #include "lockwise/shared/LWUIConfig.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
+#include "screens/setup/SetUpPanel.h"
+#include "screens/setup/SetUpPanelCtrl.h"
 #include "services/analytics/LWAnalysis.h"
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
@@ -187,6 +194,23 @@ class LevelPlayTest : public testsupport::EngineTest {
     }
     return data;
   }
+  // Sounds playing the button clip "Audio/click".
+  static int ClicksPlaying() {
+    int n = 0;
+    for (const Tamber::TBBaseAudio* s = Tamber::TBAudioManager::SP()->head(); s; s = s->Next)
+      if (s->source() && s->source()->clip() && s->source()->clip()->name() == "click" && s->IsPlaying()) ++n;
+    return n;
+  }
+  lockwise::SetUpPanel* Settings() const {
+    auto* ctrl = dynamic_cast<lockwise::SetUpPanelCtrl*>(
+        Tamber::TBUIMananger::SP()->GetUICtrl(LWUIConfig::SetUpPanel));
+    return ctrl ? ctrl->view() : nullptr;
+  }
+  static engine::GameObject* ButtonNamed(const engine::GameObject* root, const std::string& name) {
+    for (Tamber::TBButtonScale* b : root->GetComponentsInChildren<Tamber::TBButtonScale>(false))
+      if (b->gameObject()->name() == name) return b->gameObject();
+    return nullptr;
+  }
   static int LevelType(const lockwise::UserData& data, const std::string& id) {
     const auto it = data.Levels.find(id);
     return it == data.Levels.end() ? 0 : it->second.Type;
@@ -263,6 +287,32 @@ TEST_F(LevelPlayTest, TwoCoinsInTheCoinBoxEarnTheAchievementOnce) {
   EXPECT_TRUE(lockwise::LWUserDataManager::SP()->IsAchievement(1));
   Frames(2);
   EXPECT_EQ(SavedProgress().Achievements, std::vector<int>{1});
+}
+
+// Each button of the HUD and of the settings panel plays the click once.
+TEST_F(LevelPlayTest, TheHudAndSettingsButtonsPlayTheClickOnceATap) {
+  struct Case {
+    const char* what;
+    std::function<engine::GameObject*()> button;
+  };
+  const std::vector<Case> cases = {
+      {"next stage", [&] { return Hud()->NextStageBtn->gameObject(); }},
+      {"previous stage", [&] { return Hud()->PreStageBtn->gameObject(); }},
+      {"menu", [&] { return Hud()->MenuBtn->gameObject(); }},
+      {"settings close", [&] { return ButtonNamed(Settings()->gameObject(), "CloseBtn"); }},
+      {"menu again", [&] { return Hud()->MenuBtn->gameObject(); }},
+      {"settings replay", [&] { return Settings()->ReplayBtn->gameObject(); }},
+  };
+  for (const Case& c : cases) {
+    Frames(60);  // the last click has ended; a panel has popped open
+    ASSERT_EQ(ClicksPlaying(), 0) << c.what;
+    engine::GameObject* button = c.button();
+    ASSERT_NE(button, nullptr) << c.what;
+    ASSERT_TRUE(button->activeInHierarchy()) << c.what;
+    TapAt(ScreenOfUI(button));
+    Frames(1);
+    EXPECT_EQ(ClicksPlaying(), 1) << c.what;
+  }
 }
 
 }  // namespace

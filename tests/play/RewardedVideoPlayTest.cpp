@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -27,6 +28,7 @@
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/text/UiText.h"
+#include "nlohmann/json.hpp"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/GameUICtrl.h"
 #include "screens/tips/TipPanel.h"
@@ -55,6 +57,12 @@ class RewardedVideoPlayTest : public testsupport::EngineTest {
     std::filesystem::copy_file(std::string(LOCKWISE_TEST_DATA_DIR) + "/advert/LWServiceSettings.json",
                                overlay->root() / "LWServiceSettings.json",
                                std::filesystem::copy_options::overwrite_existing);
+    if (!Fills()) {
+      const std::filesystem::path path = overlay->root() / "LWServiceSettings.json";
+      nlohmann::json service = nlohmann::json::parse(std::ifstream(path));
+      service["m_DesktopAdsFailRate"] = 1;
+      std::ofstream(path) << service.dump();
+    }
     engine::PlatformSettings settings;
     settings.dataDir = folder.dir().string();
     settings.headless = true;
@@ -69,9 +77,13 @@ class RewardedVideoPlayTest : public testsupport::EngineTest {
     Frames(3);
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Level1");
     ASSERT_NE(Hud(), nullptr);
-    ASSERT_TRUE(Until([] { return lockwise::LWADSManager::AdsIsReady("rewardedvideo"); }))
-        << "the video never loaded";
+    if (Fills()) {
+      ASSERT_TRUE(Until([] { return lockwise::LWADSManager::AdsIsReady("rewardedvideo"); }))
+          << "the video never loaded";
+    }
   }
+  // Whether the simulated adverts load; when not, every load fails.
+  virtual bool Fills() const { return true; }
   void TearDown() override {
     testsupport::StopGame(eng);
     overlay.reset();
@@ -199,6 +211,28 @@ TEST_F(RewardedVideoPlayTest, ClosingTheVideoEarlyGrantsNothingAndSaysSoInThePla
   ASSERT_NE(Video(), nullptr);
   ASSERT_TRUE(Until([&] { return TipShowing(); }));
   EXPECT_TRUE(IsTip());
+}
+
+class RewardedVideoNoFillPlayTest : public RewardedVideoPlayTest {
+ protected:
+  bool Fills() const override { return false; }
+};
+
+TEST_F(RewardedVideoNoFillPlayTest, NoVideoToShowIsSaidInThePlayersLanguage) {
+  Frames(30);  // a load or two failed
+  TapHint();
+  Frames(1);
+  EXPECT_EQ(Video(), nullptr);
+  ASSERT_NE(Dialog(), nullptr) << "the player is not told why there is no video";
+  EXPECT_EQ(Dialog()->message(), lockwise::UiText("ad.noVideo", "jp"));
+  ASSERT_EQ(Dialog()->buttonCount(), 1u);
+  const engine::Text* label = Dialog()->button(0)->gameObject()->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), lockwise::UiText("ad.close", "jp"));
+  Tap(Dialog()->button(0)->gameObject(), nullptr);
+  Frames(1);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_FALSE(TipShowing());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -65,13 +67,29 @@ TEST_F(WelcomeTest, TheSoundSwitchIsSavedInTheFrameOfTheTap) {
   EXPECT_TRUE(Title()->m_SoundToggle->isDisable());
 }
 
-TEST_F(WelcomeTest, StartOpensTheBookAndOpenTriesTheFirstLevel) {
-  testsupport::LogLines log;
-  // "Level0" is not shipped yet: the load fails, the title goes on.
-  Tap(Control("OpenBtn"));
-  Frames(1);
-  EXPECT_EQ(Active(), "Welcome");
-  EXPECT_FALSE(log.empty());
+TEST_F(WelcomeTest, StartOpensTheBookAndOpenPlaysTheFirstLevelOnceItShips) {
+  struct Case {
+    bool shipped;
+    const char* after;  // the scene after a tap on open
+  } const cases[] = {{false, "Welcome"}, {true, "Level0"}};
+  for (const Case& c : cases) {
+    if (c.shipped) {
+      std::filesystem::copy_file(overlay->root() / "Scenes/FsmRoom.scene.json",
+                                 overlay->root() / "Scenes/Level0.scene.json");
+      Enter("StageScene");
+      Enter("Welcome");
+    }
+    testsupport::LogLines log;
+    engine::GameObject* open = Control("OpenBtn");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->activeInHierarchy(), c.shipped);
+    // A hidden button takes no tap.
+    Tap(open);
+    Frames(2);
+    EXPECT_EQ(Active(), c.after) << c.shipped;
+    EXPECT_TRUE(log.empty()) << log.front();
+  }
+  Enter("Welcome");
   Tap(Control("StartBtn"));
   EXPECT_EQ(Active(), "StageScene");
 }
