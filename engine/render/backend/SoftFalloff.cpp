@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/backend/SoftPixel.h"
+
 namespace engine::soft {
 namespace {
 
@@ -67,42 +69,12 @@ uint64_t Exp2Neg(int64_t e) {
   return r >> whole;
 }
 
-// --- Blending: the rasteriser's normal blend ---------------------------------
-
-[[gnu::always_inline]] inline uint32_t Load(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-[[gnu::always_inline]] inline void Store(uint8_t* p, uint32_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
-uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
-
-[[gnu::always_inline]] inline void Blend(uint8_t* p, uint32_t src) {
-  const uint32_t sa = src >> 24;
-  if (sa == 0) return;
-  if (sa == 255) {
-    Store(p, src);
-    return;
-  }
-  const uint32_t dst = Load(p), da = 255 - sa;
-  auto div255 = [](uint32_t x) {
-    x += 0x00800080u;
-    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  };
-  const uint32_t rb = div255((src & 0x00FF00FFu) * sa + (dst & 0x00FF00FFu) * da);
-  const uint32_t ga = div255((((src >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((dst >> 8) & 0x00FF00FFu) * da);
-  Store(p, rb | ga << 8);
-}
-
 void BlendRun(uint8_t* p, int n, uint32_t src) {
   if ((src >> 24) == 255) {
-    for (int i = 0; i < n; ++i, p += 4) Store(p, src);
+    for (int i = 0; i < n; ++i, p += 4) StorePixel(p, src);
     return;
   }
-  for (int i = 0; i < n; ++i, p += 4) Blend(p, src);
+  for (int i = 0; i < n; ++i, p += 4) BlendNormal(p, src);
 }
 
 // Largest h >= 0 with h * h < v (v > 0).
@@ -188,7 +160,7 @@ void DrawFalloff(Image dst, PixelRect clip, const Falloff& f) {
     auto ring = [&](int64_t from, int64_t to) {
       for (int64_t x = from; x < to; ++x) {
         const int64_t dx = x * 256 + 128 - f.cx;
-        Blend(row + size_t(x) * 4, source[index(dx * dx + dy2)]);
+        BlendNormal(row + size_t(x) * 4, source[index(dx * dx + dy2)]);
       }
     };
     ring(inFirst, coreFirst);

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/render/backend/SoftPixel.h"
+
 namespace engine::soft {
 namespace {
 
@@ -97,41 +99,6 @@ uint32_t Weight(int64_t c) { return uint32_t(c >> (kFracBits - 8)) & 255; }
 
 // --- Blending: 8-bit source over 8-bit destination ------------------------
 
-uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
-
-// A pixel as one word: r in bits 0-7, g 8-15, b 16-23, a 24-31, whatever
-// the byte order of the machine.
-uint32_t Load(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-void Store(uint8_t* p, uint32_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
-
-// Normal blending two channels at a time (r and b, then g and a): each
-// 16-bit lane holds x = s * sa + d * (255 - sa) <= 255 * 255 and is divided
-// by 255 with rounding, as Div255 does. Alpha uses 255 for its source, which
-// gives sa + Div255(da * (255 - sa)).
-[[gnu::always_inline]] inline void BlendNormal(uint8_t* p, uint32_t src) {
-  const uint32_t sa = src >> 24;
-  if (sa == 0) return;
-  if (sa == 255) {
-    Store(p, src);
-    return;
-  }
-  const uint32_t dst = Load(p), da = 255 - sa;
-  auto div255 = [](uint32_t x) {
-    x += 0x00800080u;
-    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  };
-  const uint32_t rb = div255((src & 0x00FF00FFu) * sa + (dst & 0x00FF00FFu) * da);
-  const uint32_t ga = div255((((src >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((dst >> 8) & 0x00FF00FFu) * da);
-  Store(p, rb | ga << 8);
-}
-
 uint32_t Pack(const uint32_t s[4]) { return s[0] | s[1] << 8 | s[2] << 16 | s[3] << 24; }
 
 template <BlendMode B>
@@ -198,10 +165,10 @@ void DrawSpan(uint8_t* row, int xs, int xe, SpanAttrs a, const Texels& tex) {
         if (all == 255) {
           std::memcpy(p, q, 16);
         } else if (any != 0) {
-          for (int k = 0; k < 16; k += 4) BlendNormal(p + k, Load(q + k));
+          for (int k = 0; k < 16; k += 4) BlendNormal(p + k, LoadPixel(q + k));
         }
       }
-      for (; x < xe; ++x, p += 4, q += 4) BlendNormal(p, Load(q));
+      for (; x < xe; ++x, p += 4, q += 4) BlendNormal(p, LoadPixel(q));
       return;
     }
   }
@@ -221,7 +188,7 @@ void DrawSpan(uint8_t* row, int xs, int xe, SpanAttrs a, const Texels& tex) {
         // The texel as it is: no per-channel work at all.
         a.u += a.uStep;
         a.v += a.vStep;
-        BlendNormal(p, Load(q));
+        BlendNormal(p, LoadPixel(q));
         continue;
       }
       for (int k = 0; k < 4; ++k) s[k] = C == Tint::White ? q[k] : Modulate(colour[k], uint32_t(q[k]) << 8);
