@@ -8,6 +8,7 @@
 #include "engine/platform/Heap.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/fsm/FsmGlobals.h"
 #include "engine/resources/Resources.h"
 #include "framework/director/TBDirector.h"
 #include "screens/GameTypes.h"
@@ -42,6 +43,12 @@ bool PrepareContent(const std::string& resources, std::string& error) {
   }
   engine::Resources::SetRoot(root);
   if (engine::Status s = engine::SortingLayers::LoadFromResources(); !s.ok()) {
+    error = s.message();
+    return false;
+  }
+  // The machines' globals are read at the start, not by the first machine, so
+  // the world a run ends in does not depend on which scenes it went through.
+  if (engine::Status s = engine::FsmGlobals::Get().EnsureLoaded(); !s.ok()) {
     error = s.message();
     return false;
   }

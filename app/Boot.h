@@ -12,7 +12,8 @@
 namespace lockwise::app {
 
 // Registers the types and data-asset loaders, sets the resource root (see
-// FindResourceRoot) and reads the sorting layers: what reading content needs.
+// FindResourceRoot) and reads the sorting layers and the state machines'
+// globals: what reading content needs.
 bool PrepareContent(const std::string& resources, std::string& error);
 
 // Prepares the content, configures the platform and creates the engine. The one

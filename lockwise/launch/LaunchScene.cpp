@@ -32,14 +32,18 @@ void LaunchScene::Start() {
     chosen = m_FirstRunScene;
   }
   if (!SceneShipped(chosen)) {
-    if (!SceneShipped(m_FallbackScene)) {
-      engine::log::Error("LaunchScene: neither scene \"" + chosen + "\" nor the fallback \"" +
-                         m_FallbackScene + "\" is shipped");
+    // A first run without its scene goes on to the welcome screen, so the
+    // player is not left in a room with no way out.
+    const std::string& instead =
+        chosen != m_WelcomeScene && SceneShipped(m_WelcomeScene) ? m_WelcomeScene : m_FallbackScene;
+    if (!SceneShipped(instead)) {
+      engine::log::Error("LaunchScene: neither scene \"" + chosen + "\" nor the fallback \"" + instead +
+                         "\" is shipped");
       return;
     }
-    engine::log::Warn("LaunchScene: scene \"" + chosen + "\" is not shipped; loading \"" + m_FallbackScene +
+    engine::log::Warn("LaunchScene: scene \"" + chosen + "\" is not shipped; loading \"" + instead +
                       "\" instead");
-    chosen = m_FallbackScene;
+    chosen = instead;
   }
   m_chosen = chosen;
   Tamber::TBDirector::SP()->LoadScene(m_chosen);

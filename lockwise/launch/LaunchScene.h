@@ -2,7 +2,8 @@
 // On the application's first scene: once everything is up, chooses the first
 // real scene. The first level (with the tutorial) on the very first run, the
 // welcome screen on every later one. A chosen scene that is not shipped
-// yet is replaced by the fallback scene, with a warning that names it.
+// yet is replaced, with a warning that names it, by the welcome screen (for
+// the first run's scene) or else by the fallback scene.
 
 #include <string>
 

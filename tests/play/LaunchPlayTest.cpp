@@ -125,7 +125,7 @@ TEST_F(LaunchPlayTest, TheLaunchSceneGoesToTheFirstLevelOnceAndToTheWelcomeScree
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), expected);
     if (!missing.empty()) {
       EXPECT_TRUE(log.Has(engine::log::Level::Warn, "LaunchScene: scene \"" + std::string(missing) +
-                                                        "\" is not shipped; loading \"FsmRoom\" instead"))
+                                                        "\" is not shipped; loading \"Welcome\" instead"))
           << (log.empty() ? "" : log.front());
     }
     EXPECT_FALSE(lockwise::LWUserDataManager::SP()->IsFrist());
@@ -134,7 +134,7 @@ TEST_F(LaunchPlayTest, TheLaunchSceneGoesToTheFirstLevelOnceAndToTheWelcomeScree
     ASSERT_TRUE(saved.ok()) << saved.status().message();
     EXPECT_EQ(nlohmann::json::parse(saved.value().json).at("IsFirst"), false);
   };
-  startGame("FsmRoom", "Level0");
+  startGame("Welcome", "Level0");  // the first run's scene is not shipped
   // A second run of the game over the same data folder.
   TearDown();
   SetUp();

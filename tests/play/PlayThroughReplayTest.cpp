@@ -157,7 +157,7 @@ TEST_F(PlayThroughReplayTest, TheDemoRoomsCodeOpensTheDoorAndTheStarShinesTwice)
 TEST_F(PlayThroughReplayTest, TheFirstStartGoesThroughTheLaunchSceneAndClearsTheFirstRunFlag) {
   Replay({"Launch.replay.jsonl", false});
   ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "FsmRoom");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Welcome");
   EXPECT_FALSE(lockwise::LWUserDataManager::SP()->IsFrist());
   EXPECT_EQ(Saved()["IsFirst"], false);
 }
