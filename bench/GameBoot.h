@@ -6,11 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -24,6 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/director/TBDirector.h"
 #include "screens/GameTypes.h"
+#include "services/gameads/LWADSManager.h"
 #include "services/startup/LWServiceSettings.h"
 
 namespace benchsupport {
@@ -80,6 +83,24 @@ inline engine::Engine* GameEngine() {
       std::fprintf(stderr, "cannot start the game: %s\n", s.message().c_str());
       return nullptr;
     }
+    // Steady state: the simulated adverts have loaded (on the wall clock, on
+    // their own thread), so their arrival is not counted in a measured frame.
+    const auto loaded = [] {
+      for (const std::string* id :
+           {&lockwise::LWADSManager::BannerAdsID, &lockwise::LWADSManager::InterstitialAdsID,
+            &lockwise::LWADSManager::RewardedvideoAdsID})
+        if (!lockwise::LWADSManager::AdsIsReady(*id)) return false;
+      return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!loaded() && std::chrono::steady_clock::now() < deadline) {
+      if (engine::Status s = e->Frame(); !s.ok()) {
+        std::fprintf(stderr, "cannot start the game: %s\n", s.message().c_str());
+        return nullptr;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!loaded()) std::fprintf(stderr, "the simulated adverts did not load within 10 s\n");
     return e;
   }();
   return engine.get();
