@@ -47,18 +47,23 @@ engine::Text* addText(engine::GameObject& go, const std::string& text, int size)
 }
 }  // namespace
 
-TBModalPanel* TBModalPanel::Create(const std::string& name, const Options& options) {
+engine::GameObject* TBModalPanel::CreateOverlayRoot(const std::string& name, int sortingOrder) {
   engine::GameObject* root = engine::GameObject::CreateUI(name);
   engine::World::Get().DontDestroyOnLoad(root);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-  canvas->SetSortingOrder(kSortingOrder);
+  canvas->SetSortingOrder(sortingOrder);
   // Laid out for the game's design screen, whatever the real one is.
   auto* scaler = root->AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({640, 1136});
   scaler->SetMatchWidthOrHeight(0);
   root->AddComponent<engine::GraphicRaycaster>();  // its buttons take taps
+  return root;
+}
+
+TBModalPanel* TBModalPanel::Create(const std::string& name, const Options& options) {
+  engine::GameObject* root = CreateOverlayRoot(name, kSortingOrder);
   auto* panel = root->AddComponent<TBModalPanel>();
   panel->build(options);
   return panel;

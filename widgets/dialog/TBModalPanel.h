@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -33,6 +34,10 @@ class TBModalPanel final : public engine::Component {
   };
 
   static TBModalPanel* Create(const std::string& name, const Options& options);
+  // A persistent screen-overlay canvas laid out for the game's design screen
+  // and taking taps, drawn above the game at `sortingOrder`: the root of a
+  // modal panel or of anything else shown over every scene.
+  static engine::GameObject* CreateOverlayRoot(const std::string& name, int sortingOrder);
 
   // Runs when a button is clicked, before the panel closes; the panel stays
   // open when it returns false.

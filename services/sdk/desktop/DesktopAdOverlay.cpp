@@ -13,14 +13,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/sdk/TBSdkTexts.h"
 #include "services/sdk/desktop/IDesktopAdPresenter.h"
 #include "widgets/dialog/TBDialogManager.h"
+#include "widgets/dialog/TBModalPanel.h"
 
 namespace TBPluginSDK::Desktop {
 
@@ -67,16 +65,7 @@ engine::Image* image(engine::GameObject& go, const char* sprite, engine::Color c
 DesktopAdOverlay* DesktopAdOverlay::Show(const std::string& adsID, bool rewarded, float seconds,
                                          std::function<void()> onWatched,
                                          std::function<void(bool)> onClosed) {
-  engine::GameObject* root = engine::GameObject::CreateUI("DesktopAdOverlay");
-  engine::World::Get().DontDestroyOnLoad(root);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-  canvas->SetSortingOrder(kSortingOrder);
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({640, 1136});
-  scaler->SetMatchWidthOrHeight(0);
-  root->AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject* root = Tamber::TBModalPanel::CreateOverlayRoot("DesktopAdOverlay", kSortingOrder);
   auto* overlay = root->AddComponent<DesktopAdOverlay>();
   overlay->m_adsID = adsID;
   overlay->m_rewarded = rewarded;
