@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libspdlog-dev
   fontconfig libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libsigc++-3.0-dev hyperfine
-  graphviz
+  graphviz lld
   openjdk-17-jdk-headless
 )
 
