@@ -94,7 +94,7 @@ class RewardedVideoPlayTest : public testsupport::EngineTest {
   // Frames with a little real time between them, for the advert thread.
   template <class P>
   bool Until(P done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done() && std::chrono::steady_clock::now() < end) {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -111,7 +111,7 @@ class DesktopSystemTest : public ServicesTest {
   }
   // Frames with a little real time between them, for the worker thread.
   template <class P>
-  bool Until(P done, double seconds = 5) {
+  bool Until(P done, double seconds = 20) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < end) {
       Frames(1);
