@@ -135,12 +135,6 @@ std::string SceneOf(const std::string& level, std::string& levelId) {
   return level;
 }
 
-std::string Steps(const ActionPath& path) {
-  std::string s;
-  for (size_t i = 0; i < path.size(); ++i) s += (i ? ", " : "") + path[i].Describe();
-  return s;
-}
-
 nlohmann::json StepsJson(const ActionPath& path) {
   nlohmann::json steps = nlohmann::json::array();
   for (const solve::LevelAction& a : path) steps.push_back(a.Describe());
@@ -293,7 +287,8 @@ int RunSolve(const SolveArgs& args) {
   const char* name = args.level.c_str();
   if (!r.error.empty()) std::fprintf(report, "%s: error: %s\n", name, r.error.c_str());
   if (r.won)
-    std::fprintf(report, "%s: won in %zu actions: %s\n", name, r.solution.size(), Steps(r.solution).c_str());
+    std::fprintf(report, "%s: won in %zu actions: %s\n", name, r.solution.size(),
+                 solve::DescribeActions(r.solution).c_str());
   else if (r.error.empty())
     std::fprintf(report, "%s: cannot be won: no reachable state wins (%zu states)\n", name, r.states);
   if (args.prove) {
@@ -302,9 +297,10 @@ int RunSolve(const SolveArgs& args) {
                    r.deadStates, r.lostStates);
     for (const SolveResult::Finding& f : r.softLocks)
       std::fprintf(report, "%s: soft-lock: after %s the level cannot be won (%zu states like it)\n", name,
-                   Steps(f.path).c_str(), f.count);
+                   solve::DescribeActions(f.path).c_str(), f.count);
     for (const SolveResult::Finding& f : r.losses)
-      std::fprintf(report, "%s: lost: after %s (%zu states like it)\n", name, Steps(f.path).c_str(), f.count);
+      std::fprintf(report, "%s: lost: after %s (%zu states like it)\n", name,
+                   solve::DescribeActions(f.path).c_str(), f.count);
     for (const int id : achievements) {
       if (!r.complete) break;
       if (!r.earnable.contains(id)) {
@@ -312,7 +308,8 @@ int RunSolve(const SolveArgs& args) {
         continue;
       }
       const bool missable = std::find(r.missable.begin(), r.missable.end(), id) != r.missable.end();
-      std::fprintf(report, "%s: achievement %d: earned by %s%s\n", name, id, Steps(r.earnable.at(id)).c_str(),
+      std::fprintf(report, "%s: achievement %d: earned by %s%s\n", name, id,
+                   solve::DescribeActions(r.earnable.at(id)).c_str(),
                    missable ? "; missable: the level can be won without it" : "");
     }
   }

@@ -34,4 +34,10 @@ std::string LevelAction::Describe() const {
   return "?";
 }
 
+std::string DescribeActions(const std::vector<LevelAction>& actions) {
+  std::string s;
+  for (const LevelAction& a : actions) s += (s.empty() ? "" : ", ") + a.Describe();
+  return s;
+}
+
 }  // namespace lockwise::solve

@@ -4,6 +4,7 @@
 // to the next or the previous stage.
 
 #include <string>
+#include <vector>
 
 namespace lockwise::solve {
 
@@ -20,5 +21,8 @@ struct LevelAction {
   // The walkthrough form: "tap", "confirm", "drag", "next", "previous".
   static const char* KindName(Kind kind);
 };
+
+// Each action's Describe(), joined by ", "; empty for none.
+std::string DescribeActions(const std::vector<LevelAction>& actions);
 
 }  // namespace lockwise::solve

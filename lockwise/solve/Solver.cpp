@@ -153,9 +153,7 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
       if (engine::Status s = run.Perform(action); !s.ok()) {
         ActionPath path = PathTo(nodes, n);
         path.push_back(action);
-        std::string where;
-        for (const LevelAction& a : path) where += (where.empty() ? "" : ", ") + a.Describe();
-        result.error = s.message() + " (after: " + where + ")";
+        result.error = s.message() + " (after: " + DescribeActions(path) + ")";
         break;
       }
       std::string key = run.Key();

@@ -142,8 +142,7 @@ std::vector<std::string> CheckWalkthrough(LevelRun& run, const Walkthrough& w, i
     page = std::max(page, std::min(step.page, pages));
     const std::vector<LevelAction> legal = run.Actions();
     if (std::find(legal.begin(), legal.end(), step.action) == legal.end()) {
-      std::string can;
-      for (const LevelAction& a : legal) can += (can.empty() ? "" : ", ") + a.Describe();
+      const std::string can = DescribeActions(legal);
       findings.push_back(where + "not possible here; possible: " + (can.empty() ? "nothing" : can));
       return findings;
     }
