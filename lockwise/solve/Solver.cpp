@@ -4,7 +4,6 @@
 #include <chrono>
 #include <deque>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 #include "lockwise/solve/LevelRun.h"
@@ -113,7 +112,6 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
   }
   int current = 0;  // the state the level is in now; -1: unknown
   int winner = -1;
-  std::vector<int> awardedAny;
 
   while (!queue.empty() && winner < 0) {
     const int n = queue.front();
@@ -179,8 +177,6 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
       }
       current = nodes[size_t(m)].outcome == Outcome::Playing ? m : -1;
       if (options.prove && m != n) edges.push_back({n, m, action, run.awarded()});
-      for (const int id : run.awarded())
-        if (std::find(awardedAny.begin(), awardedAny.end(), id) == awardedAny.end()) awardedAny.push_back(id);
       if (winner >= 0) break;
     }
     if (!result.error.empty()) break;
