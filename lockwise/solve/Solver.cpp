@@ -189,11 +189,9 @@ SolveResult Solve(LevelRun& run, const SolveOptions& options) {
   result.states = nodes.size();
   result.frames = run.framesRun() - framesBefore;
   result.complete = result.error.empty() && queue.empty() && winner < 0;
-  if (winner < 0)
-    for (size_t i = 0; i < nodes.size(); ++i)
-      if (nodes[i].outcome == Outcome::Won &&
-          (winner < 0 || PathTo(nodes, int(i)).size() < PathTo(nodes, winner).size()))
-        winner = int(i);
+  // Nodes are numbered breadth first: the first won one has a shortest path.
+  for (size_t i = 0; winner < 0 && i < nodes.size(); ++i)
+    if (nodes[i].outcome == Outcome::Won) winner = int(i);
   result.won = winner >= 0;
   if (result.won) result.solution = PathTo(nodes, winner);
 
