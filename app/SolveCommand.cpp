@@ -5,12 +5,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +133,10 @@ std::string SceneOf(const std::string& level, std::string& levelId) {
         }
   }
   return level;
+}
+
+bool Missable(const SolveResult& r, int achievement) {
+  return std::find(r.missable.begin(), r.missable.end(), achievement) != r.missable.end();
 }
 
 nlohmann::json StepsJson(const ActionPath& path) {
@@ -270,7 +274,7 @@ int RunSolve(const SolveArgs& args) {
       for (const int id : achievements) {
         nlohmann::json a = {{"id", id}, {"earnable", r.earnable.contains(id)}};
         if (r.earnable.contains(id)) a["path"] = StepsJson(r.earnable.at(id));
-        a["missable"] = std::find(r.missable.begin(), r.missable.end(), id) != r.missable.end();
+        a["missable"] = Missable(r, id);
         ach.push_back(a);
       }
       j["achievements"] = ach;
@@ -307,10 +311,9 @@ int RunSolve(const SolveArgs& args) {
         std::fprintf(report, "%s: achievement %d: no reachable state awards it\n", name, id);
         continue;
       }
-      const bool missable = std::find(r.missable.begin(), r.missable.end(), id) != r.missable.end();
       std::fprintf(report, "%s: achievement %d: earned by %s%s\n", name, id,
                    solve::DescribeActions(r.earnable.at(id)).c_str(),
-                   missable ? "; missable: the level can be won without it" : "");
+                   Missable(r, id) ? "; missable: the level can be won without it" : "");
     }
   }
   if (args.walkthrough && walkthrough.empty()) std::fprintf(report, "%s: walkthrough: checks\n", name);
