@@ -56,9 +56,6 @@ std::vector<Level> Levels() {
   return levels;
 }
 
-class Booted;
-Booted& Current();
-
 // One level running at a time; booting another resets the process first.
 class Booted {
  public:
