@@ -17,7 +17,6 @@
 #include "lockwise/level/LevelToInt.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/records/AchievementVoCfgMgr.h"
-#include "lockwise/records/LevelVoCfgMgr.h"
 #include "screens/album/AchievementItem.h"
 #include "screens/album/AlbumLayout.h"
 #include "screens/album/KRAchievementLevels.h"

@@ -10,7 +10,6 @@
 #include "engine/routine/RoutineSet.h"
 #include "engine/ui/Canvas.h"
 #include "framework/director/TBDirector.h"
-#include "framework/events/TBEventManager.h"
 #include "lockwise/fsm/LWHelpUtils.h"
 #include "lockwise/progress/LWUserDataManager.h"
 #include "lockwise/shared/KRInstance.h"

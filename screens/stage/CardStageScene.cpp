@@ -57,7 +57,6 @@ void CardStageScene::Start() {
     m_pageListener = view->onPageChange.AddListener([this] { onPageChanged(); });
   }
   onUpdatePageBtn();
-  SetPageNumber(m_CurPage - 1);
   LWADSManager::HideBanner(LWADSManager::BannerAdsID);
   InitBookmark();
   // The list plays its own.
@@ -108,6 +107,7 @@ void CardStageScene::InitBookmark() {
 void CardStageScene::onUpdatePageBtn() {
   if (engine::GameObject* next = m_NextBtn.Get()) next->SetActive(m_CurPage != page);
   if (engine::GameObject* prev = m_PreBtn.Get()) prev->SetActive(m_CurPage != 1);
+  SetPageNumber(m_CurPage - 1);
 }
 
 void CardStageScene::SetPageNumber(int num) {
@@ -119,7 +119,6 @@ void CardStageScene::SetPageNumber(int num) {
 
 void CardStageScene::SetCurPage(int value) {
   m_CurPage = std::clamp(value, 1, page);
-  SetPageNumber(m_CurPage - 1);
   onUpdatePageBtn();
   if (Tamber::TBPageView* view = m_ScrollRect.Get()) view->GotoPage(m_CurPage - 1, true);
 }
@@ -128,7 +127,6 @@ void CardStageScene::onPageChanged() {
   const Tamber::TBPageView* view = m_ScrollRect.Get();
   if (!view) return;
   m_CurPage = view->currentPage() + 1;
-  SetPageNumber(m_CurPage - 1);
   onUpdatePageBtn();
 }
 

@@ -85,6 +85,7 @@ class CardStageScene : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Shows the page buttons, dots and title of m_CurPage.
   void onUpdatePageBtn();
   void SetPageNumber(int num);
   void InitBookmark();
