@@ -7,7 +7,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/log/LogCapture.h"
-#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/Resources.h"
 #include "lockwise/fsm/LWAnimatorPlay.h"
@@ -27,18 +26,11 @@ void LoadEvery(const LintContent& content, LintReport& report) {
   }
 }
 
-std::string Where(const LoadedFile& file, const engine::GameObject& go, const std::string& field) {
-  engine::LoadContext ctx(file.file);
-  ctx.objectName = go.name();
-  ctx.fieldName = field;
-  return ctx.Where();
-}
-
 void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, const engine::Animator& animator,
                    LintReport& report) {
   const auto& controller = animator.controller();
   if (!controller) return;
-  const std::string where = Where(file, go, "Animator.controller");
+  const std::string where = LintContent::Where(file, go, "Animator.controller");
   for (const engine::AnimatorLayer& layer : controller->layers())
     for (const engine::AnimatorState& state : layer.states) {
       if (!state.clip) continue;
@@ -87,20 +79,23 @@ void CheckAnimatorAction(const std::string& where, const engine::FsmStateAction&
 
 }  // namespace
 
-bool HasMethod(const engine::GameObject& go, std::string_view function) {
+bool TypeHasMethod(const engine::TypeInfo& type, std::string_view function) {
   std::string_view typeName, method = function;
   if (const size_t dot = function.rfind('.'); dot != std::string_view::npos) {
     typeName = function.substr(0, dot);
     method = function.substr(dot + 1);
   }
+  if (!type.FindMethod(method)) return false;
+  if (typeName.empty()) return true;
+  for (const engine::TypeInfo* t = &type; t; t = t->base)
+    if (t->name == typeName) return true;
+  return false;
+}
+
+bool HasMethod(const engine::GameObject& go, std::string_view function) {
   const engine::TypeRegistry& types = engine::TypeRegistry::Get();
-  for (const auto& c : go.components()) {
-    const engine::TypeInfo* type = types.TypeOf(*c);
-    if (!type || !type->FindMethod(method)) continue;
-    if (typeName.empty()) return true;
-    for (const engine::TypeInfo* t = type; t; t = t->base)
-      if (t->name == typeName) return true;
-  }
+  for (const auto& c : go.components())
+    if (const engine::TypeInfo* type = types.TypeOf(*c); type && TypeHasMethod(*type, function)) return true;
   return false;
 }
 

@@ -5,6 +5,7 @@
 // LWAnimatorPlay, LWAnimatorStop and LWAnimatorStopStart name are states of
 // their target's controller. All errors.
 
+#include "engine/reflect/TypeInfo.h"
 #include "lockwise/lint/LintContent.h"
 #include "lockwise/lint/LintReport.h"
 
@@ -15,5 +16,7 @@ void CheckAnimations(const LintContent& content, LintReport& report);
 // True when calling `function` ("Type.Method" or "Method") on `go` reaches a
 // registered method of one of its components, as animation events do.
 bool HasMethod(const engine::GameObject& go, std::string_view function);
+// The same for one component of type `type`.
+bool TypeHasMethod(const engine::TypeInfo& type, std::string_view function);
 
 }  // namespace lockwise::lint

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 #include "lockwise/lint/AnimationLint.h"
 
@@ -28,15 +27,7 @@ bool ComponentHasMethod(const engine::GameObject& go, const std::string& typeNam
   if (!wanted) return false;
   for (const auto& c : go.components()) {
     const engine::TypeInfo* type = types.TypeOf(*c);
-    if (!type || !type->IsA(*wanted)) continue;
-    std::string_view prefix, method = function;
-    if (const size_t dot = function.rfind('.'); dot != std::string_view::npos) {
-      prefix = function.substr(0, dot);
-      method = function.substr(dot + 1);
-    }
-    bool named = prefix.empty();
-    for (const engine::TypeInfo* t = type; t && !named; t = t->base) named = t->name == prefix;
-    return named && type->FindMethod(method);
+    if (type && type->IsA(*wanted)) return TypeHasMethod(*type, function);
   }
   return false;
 }
@@ -58,10 +49,7 @@ void CheckObject(const LoadedFile& file, const engine::GameObject& go, const ByI
                                           : "";
         const engine::GameObject& on = *it->second;
         if (component.empty() ? HasMethod(on, method) : ComponentHasMethod(on, component, method)) continue;
-        engine::LoadContext ctx(file.file);
-        ctx.objectName = go.name();
-        ctx.fieldName = type->name + "." + field.name;
-        report.Error(ctx.Where(),
+        report.Error(LintContent::Where(file, go, type->name + "." + field.name),
                      component.empty()
                          ? "calls \"" + method + "\" on '" + on.name() + "', which no component of it has"
                          : "calls \"" + method + "\" on the " + component + " of '" + on.name() +

@@ -93,15 +93,21 @@ bool LintContent::HasScene(const std::string& name) const {
                      [&name](const LoadedFile& f) { return f.scene == name; });
 }
 
+std::string LintContent::Where(const LoadedFile& file, const engine::GameObject& go,
+                               const std::string& field) {
+  engine::LoadContext ctx(file.file);
+  ctx.objectName = go.name();
+  ctx.fieldName = field;
+  return ctx.Where();
+}
+
 std::string LintContent::ActionWhere(const LoadedFile& file, const engine::GameObject& go,
                                      const engine::FsmState& state, size_t index,
                                      const engine::FsmStateAction& action) {
   const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(action);
-  engine::LoadContext ctx(file.file);
-  ctx.objectName = go.name();
-  ctx.fieldName = "Fsm.states[" + state.name() + "].actions[" + std::to_string(index) + ":" +
-                  (type ? type->name : std::string("?")) + "]";
-  return ctx.Where();
+  return Where(file, go,
+               "Fsm.states[" + state.name() + "].actions[" + std::to_string(index) + ":" +
+                   (type ? type->name : std::string("?")) + "]");
 }
 
 void LintContent::LoadTables(LintReport& report) {

@@ -9,7 +9,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/log/LogCapture.h"
-#include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/sound/LWAudioIDPlay.h"
@@ -50,9 +49,7 @@ void CheckSounds(const LintContent& content, LintReport& report) {
   content.ForEachObject([&report](const LoadedFile& file, const engine::GameObject& go) {
     const auto* animator = go.GetComponent<engine::Animator>();
     if (!animator || !animator->controller()) return;
-    engine::LoadContext ctx(file.file);
-    ctx.objectName = go.name();
-    ctx.fieldName = "Animator.controller";
+    const std::string where = LintContent::Where(file, go, "Animator.controller");
     for (const engine::AnimatorLayer& layer : animator->controller()->layers())
       for (const engine::AnimatorState& state : layer.states) {
         if (!state.clip) continue;
@@ -60,8 +57,8 @@ void CheckSounds(const LintContent& content, LintReport& report) {
           const auto* id = std::get_if<std::string>(&event.arg);
           if (!id || !PlaysSound(event.function)) continue;
           if (std::string why = MissingSound(*id); !why.empty())
-            report.Error(ctx.Where(), "clip \"" + state.clip->path() + "\" (state \"" + state.name +
-                                          "\") calls \"" + event.function + "\": " + why);
+            report.Error(where, "clip \"" + state.clip->path() + "\" (state \"" + state.name +
+                                    "\") calls \"" + event.function + "\": " + why);
         }
       }
   });
