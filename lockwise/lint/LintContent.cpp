@@ -14,13 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
 #include "engine/resources/TextAsset.h"
-#include "lockwise/records/AchievementVoCfgMgr.h"
-#include "lockwise/records/AnswerVoCfgMgr.h"
-#include "lockwise/records/BagItemCombineVoCfgMgr.h"
-#include "lockwise/records/BagItemVoCfgMgr.h"
-#include "lockwise/records/LevelVoCfgMgr.h"
-#include "lockwise/records/TipVoCfgMgr.h"
-#include "lockwise/records/UiTextVoCfgMgr.h"
+#include "lockwise/records/ConfigTables.h"
 
 namespace lockwise::lint {
 
@@ -111,13 +105,8 @@ std::string LintContent::ActionWhere(const LoadedFile& file, const engine::GameO
 }
 
 void LintContent::LoadTables(LintReport& report) {
-  InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg", report);
-  InitTable<BagItemCombineVoCfgMgr>("Configs/BagItemCombineCfg", report);
-  InitTable<BagItemVoCfgMgr>("Configs/BagItemCfg", report);
-  InitTable<LevelVoCfgMgr>("Configs/LevelCfg", report);
-  InitTable<TipVoCfgMgr>("Configs/TipCfg", report);
-  InitTable<AnswerVoCfgMgr>("Configs/AnswerCfg", report);
-  InitTable<UiTextVoCfgMgr>("Configs/UiTextCfg", report);
+  ForEachConfigTable(
+      [&report]<class Table>(std::string_view path) { InitTable<Table>(std::string(path), report); });
 }
 
 void LintContent::LoadPrefabs(LintReport& report) {
