@@ -1,5 +1,6 @@
 #include "lockwise/lint/FsmLint.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -112,20 +113,21 @@ StateChange StateChangeOf(const engine::FsmStateAction& action) {
   return {};
 }
 
-// States other machines (or this one) move this one to, or a component of
-// the scene does from code (ILWFsmDriver).
-std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
-                                                        const engine::Fsm& target) {
-  std::set<std::string, std::less<>> states;
-  content.ForEachFsm([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
-    ForEachAction(fsm, [&](const engine::FsmStateAction& action) {
-      const StateChange change = StateChangeOf(action);
-      if (change.target == &target && !change.state->UsesVariable()) states.insert(change.state->constant());
-    });
+using StateNames = std::set<std::string, std::less<>>;
+
+// By machine, the states other machines (or it) move it to, or a component
+// of the scene does from code (ILWFsmDriver).
+std::map<const engine::Fsm*, StateNames> StatesSetFromOutside(const LintContent& content) {
+  std::map<const engine::Fsm*, StateNames> states;
+  content.ForEachAction([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm&,
+                            const engine::FsmState&, size_t, const engine::FsmStateAction& action) {
+    const StateChange change = StateChangeOf(action);
+    if (change.target && !change.state->UsesVariable())
+      states[change.target].insert(change.state->constant());
   });
   ForEachDriver(content, [&](const ILWFsmDriver& driver) {
     driver.ForEachDrivenState([&](const engine::Fsm* fsm, std::string_view state) {
-      if (fsm == &target) states.emplace(state);
+      if (fsm) states[fsm].emplace(state);
     });
   });
   return states;
@@ -207,10 +209,12 @@ class MachineCheck {
 
 void CheckMachines(const LintContent& content, LintReport& report) {
   const EventNames names = CollectEvents(content);
+  const auto outside = StatesSetFromOutside(content);
   content.ForEachFsm([&](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm& fsm) {
     MachineCheck check(file, go, fsm, report);
     check.Events(names);
-    check.Reachability(StatesSetFromOutside(content, fsm));
+    const auto it = outside.find(&fsm);
+    check.Reachability(it != outside.end() ? it->second : StateNames{});
   });
   CheckActions(content, names, report);
 }
