@@ -26,23 +26,18 @@ void LoadEvery(const LintContent& content, LintReport& report) {
   }
 }
 
-void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, const engine::Animator& animator,
-                   LintReport& report) {
-  const auto& controller = animator.controller();
-  if (!controller) return;
-  const std::string where = LintContent::Where(file, go, "Animator.controller");
-  for (const engine::AnimatorLayer& layer : controller->layers())
-    for (const engine::AnimatorState& state : layer.states) {
-      if (!state.clip) continue;
-      const std::string clip = "clip \"" + state.clip->path() + "\" (state \"" + state.name + "\")";
-      for (const engine::AnimCurve& curve : state.clip->curves())
-        if (!curve.path.empty() && !go.FindChild(curve.path))
-          report.Error(where, clip + " animates \"" + curve.path + "\", which is no child of this object");
-      for (const engine::AnimEvent& event : state.clip->events())
-        if (!HasMethod(go, event.function))
-          report.Error(where,
-                       clip + " calls \"" + event.function + "\", which no component of this object has");
-    }
+void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, LintReport& report) {
+  ForEachClipState(go, [&](const engine::AnimatorState& state) {
+    const std::string where = LintContent::Where(file, go, "Animator.controller");
+    const std::string clip = "clip \"" + state.clip->path() + "\" (state \"" + state.name + "\")";
+    for (const engine::AnimCurve& curve : state.clip->curves())
+      if (!curve.path.empty() && !go.FindChild(curve.path))
+        report.Error(where, clip + " animates \"" + curve.path + "\", which is no child of this object");
+    for (const engine::AnimEvent& event : state.clip->events())
+      if (!HasMethod(go, event.function))
+        report.Error(where,
+                     clip + " calls \"" + event.function + "\", which no component of this object has");
+  });
 }
 
 // The object and state of LWAnimatorPlay, LWAnimatorStop, LWAnimatorStopStart.
@@ -102,10 +97,8 @@ bool HasMethod(const engine::GameObject& go, std::string_view function) {
 void CheckAnimations(const LintContent& content, LintReport& report) {
   LoadEvery<engine::AnimationClip>(content, report);
   LoadEvery<engine::AnimatorController>(content, report);
-  content.ForEachObject([&report](const LoadedFile& file, const engine::GameObject& go) {
-    if (const auto* animator = go.GetComponent<engine::Animator>())
-      CheckAnimator(file, go, *animator, report);
-  });
+  content.ForEachObject(
+      [&report](const LoadedFile& file, const engine::GameObject& go) { CheckAnimator(file, go, report); });
   content.ForEachAction([&report](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
                                   const engine::FsmState& state, size_t index,
                                   const engine::FsmStateAction& action) {

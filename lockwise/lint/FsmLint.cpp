@@ -7,8 +7,6 @@
 #include <variant>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
@@ -16,6 +14,7 @@
 #include "lockwise/fsm/LWAnimatorEventToState.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
+#include "lockwise/lint/AnimationLint.h"
 
 namespace lockwise::lint {
 namespace {
@@ -63,14 +62,10 @@ void CollectBoundEvents(const LintContent& content, EventNames& names) {
               names.sent.insert(e);
       }
     }
-    const auto* animator = go.GetComponent<engine::Animator>();
-    if (!animator || !animator->controller()) return;
-    for (const engine::AnimatorLayer& layer : animator->controller()->layers())
-      for (const engine::AnimatorState& state : layer.states) {
-        if (!state.clip) continue;
-        for (const engine::AnimEvent& event : state.clip->events())
-          if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
-      }
+    ForEachClipState(go, [&names](const engine::AnimatorState& state) {
+      for (const engine::AnimEvent& event : state.clip->events())
+        if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
+    });
   });
 }
 
