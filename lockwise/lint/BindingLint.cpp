@@ -33,30 +33,24 @@ bool ComponentHasMethod(const engine::GameObject& go, const std::string& typeNam
 }
 
 void CheckObject(const LoadedFile& file, const engine::GameObject& go, const ById& ids, LintReport& report) {
-  for (const auto& c : go.components()) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
-    if (!type) continue;
-    for (const engine::FieldInfo& field : type->fields) {
-      if (field.valueKind != std::string_view("event")) continue;
-      for (const auto& call : field.save(type->castObject(c.get()))) {
+  ForEachBoundCall(
+      go, [&](const engine::TypeInfo& type, const engine::FieldInfo& field, const nlohmann::json& call) {
         const auto& target = call["target"];
-        if (!target.is_object() || !target.contains("ref") || !target["ref"].is_string()) continue;
+        if (!target.is_object() || !target.contains("ref") || !target["ref"].is_string()) return;
         const auto it = ids.find(target["ref"].get<std::string>());
-        if (it == ids.end()) continue;  // outside this file (a prefab's own)
+        if (it == ids.end()) return;  // outside this file (a prefab's own)
         const std::string method = call.value("method", "");
         const std::string component = target.contains("component") && target["component"].is_string()
                                           ? target["component"].get<std::string>()
                                           : "";
         const engine::GameObject& on = *it->second;
-        if (component.empty() ? HasMethod(on, method) : ComponentHasMethod(on, component, method)) continue;
-        report.Error(LintContent::Where(file, go, type->name + "." + field.name),
+        if (component.empty() ? HasMethod(on, method) : ComponentHasMethod(on, component, method)) return;
+        report.Error(LintContent::Where(file, go, type.name + "." + field.name),
                      component.empty()
                          ? "calls \"" + method + "\" on '" + on.name() + "', which no component of it has"
                          : "calls \"" + method + "\" on the " + component + " of '" + on.name() +
                                "', which has no such method");
-      }
-    }
-  }
+      });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
 #include "lockwise/lint/AnimationLint.h"
+#include "lockwise/lint/BindingLint.h"
 
 namespace lockwise::lint {
 namespace {
@@ -50,18 +51,13 @@ std::string BroadcastEvent(std::string_view function, const engine::MethodArg& a
 // click calls ...") and by animation events.
 void CollectBoundEvents(const LintContent& content, EventNames& names) {
   content.ForEachObject([&names](const LoadedFile&, const engine::GameObject& go) {
-    for (const auto& c : go.components()) {
-      const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
-      if (!type) continue;
-      for (const engine::FieldInfo& field : type->fields) {
-        if (field.valueKind != std::string_view("event")) continue;
-        for (const auto& call : field.save(type->castObject(c.get())))
+    ForEachBoundCall(
+        go, [&names](const engine::TypeInfo&, const engine::FieldInfo&, const nlohmann::json& call) {
           if (call.contains("arg") && call["arg"].is_string())
             if (std::string e = BroadcastEvent(call.value("method", ""), call["arg"].get<std::string>());
                 !e.empty())
               names.sent.insert(e);
-      }
-    }
+        });
     ForEachClipState(go, [&names](const engine::AnimatorState& state) {
       for (const engine::AnimEvent& event : state.clip->events())
         if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
