@@ -18,14 +18,8 @@
 #include "lockwise/levelend/AchievementMgr.h"
 #include "lockwise/progress/LWExecuteTag.h"
 #include "lockwise/progress/LWUserDataManager.h"
-#include "lockwise/records/AchievementVoCfgMgr.h"
-#include "lockwise/records/AnswerVoCfgMgr.h"
-#include "lockwise/records/BagItemCombineVoCfgMgr.h"
-#include "lockwise/records/BagItemVoCfgMgr.h"
+#include "lockwise/records/ConfigTables.h"
 #include "lockwise/records/LWConfig.h"
-#include "lockwise/records/LevelVoCfgMgr.h"
-#include "lockwise/records/TipVoCfgMgr.h"
-#include "lockwise/records/UiTextVoCfgMgr.h"
 #include "lockwise/shared/LWUIConfig.h"
 #include "lockwise/shared/LaunchPanels.h"
 #include "lockwise/shared/LaunchSteps.h"
@@ -121,13 +115,7 @@ void Launch::_initRes() {
 }
 
 void Launch::_initCfg() {
-  InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg");
-  InitTable<BagItemCombineVoCfgMgr>("Configs/BagItemCombineCfg");
-  InitTable<BagItemVoCfgMgr>("Configs/BagItemCfg");
-  InitTable<LevelVoCfgMgr>("Configs/LevelCfg");
-  InitTable<TipVoCfgMgr>("Configs/TipCfg");
-  InitTable<AnswerVoCfgMgr>("Configs/AnswerCfg");
-  InitTable<UiTextVoCfgMgr>("Configs/UiTextCfg");
+  ForEachConfigTable([]<class Table>(std::string_view path) { InitTable<Table>(path); });
 }
 
 void RegisterLaunchTypes() { Tamber::TBLaunchRegistry::Register<Launch>("lockwise", "Launch"); }

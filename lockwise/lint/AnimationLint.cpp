@@ -7,7 +7,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/log/LogCapture.h"
-#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/Resources.h"
 #include "lockwise/fsm/LWAnimatorPlay.h"
@@ -27,30 +26,18 @@ void LoadEvery(const LintContent& content, LintReport& report) {
   }
 }
 
-std::string Where(const LoadedFile& file, const engine::GameObject& go, const std::string& field) {
-  engine::LoadContext ctx(file.file);
-  ctx.objectName = go.name();
-  ctx.fieldName = field;
-  return ctx.Where();
-}
-
-void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, const engine::Animator& animator,
-                   LintReport& report) {
-  const auto& controller = animator.controller();
-  if (!controller) return;
-  const std::string where = Where(file, go, "Animator.controller");
-  for (const engine::AnimatorLayer& layer : controller->layers())
-    for (const engine::AnimatorState& state : layer.states) {
-      if (!state.clip) continue;
-      const std::string clip = "clip \"" + state.clip->path() + "\" (state \"" + state.name + "\")";
-      for (const engine::AnimCurve& curve : state.clip->curves())
-        if (!curve.path.empty() && !go.FindChild(curve.path))
-          report.Error(where, clip + " animates \"" + curve.path + "\", which is no child of this object");
-      for (const engine::AnimEvent& event : state.clip->events())
-        if (!HasMethod(go, event.function))
-          report.Error(where,
-                       clip + " calls \"" + event.function + "\", which no component of this object has");
-    }
+void CheckAnimator(const LoadedFile& file, const engine::GameObject& go, LintReport& report) {
+  ForEachClipState(go, [&](const engine::AnimatorState& state) {
+    const std::string where = LintContent::Where(file, go, "Animator.controller");
+    const std::string clip = "clip \"" + state.clip->path() + "\" (state \"" + state.name + "\")";
+    for (const engine::AnimCurve& curve : state.clip->curves())
+      if (!curve.path.empty() && !go.FindChild(curve.path))
+        report.Error(where, clip + " animates \"" + curve.path + "\", which is no child of this object");
+    for (const engine::AnimEvent& event : state.clip->events())
+      if (!HasMethod(go, event.function))
+        report.Error(where,
+                     clip + " calls \"" + event.function + "\", which no component of this object has");
+  });
 }
 
 // The object and state of LWAnimatorPlay, LWAnimatorStop, LWAnimatorStopStart.
@@ -87,30 +74,31 @@ void CheckAnimatorAction(const std::string& where, const engine::FsmStateAction&
 
 }  // namespace
 
-bool HasMethod(const engine::GameObject& go, std::string_view function) {
+bool TypeHasMethod(const engine::TypeInfo& type, std::string_view function) {
   std::string_view typeName, method = function;
   if (const size_t dot = function.rfind('.'); dot != std::string_view::npos) {
     typeName = function.substr(0, dot);
     method = function.substr(dot + 1);
   }
+  if (!type.FindMethod(method)) return false;
+  if (typeName.empty()) return true;
+  for (const engine::TypeInfo* t = &type; t; t = t->base)
+    if (t->name == typeName) return true;
+  return false;
+}
+
+bool HasMethod(const engine::GameObject& go, std::string_view function) {
   const engine::TypeRegistry& types = engine::TypeRegistry::Get();
-  for (const auto& c : go.components()) {
-    const engine::TypeInfo* type = types.TypeOf(*c);
-    if (!type || !type->FindMethod(method)) continue;
-    if (typeName.empty()) return true;
-    for (const engine::TypeInfo* t = type; t; t = t->base)
-      if (t->name == typeName) return true;
-  }
+  for (const auto& c : go.components())
+    if (const engine::TypeInfo* type = types.TypeOf(*c); type && TypeHasMethod(*type, function)) return true;
   return false;
 }
 
 void CheckAnimations(const LintContent& content, LintReport& report) {
   LoadEvery<engine::AnimationClip>(content, report);
   LoadEvery<engine::AnimatorController>(content, report);
-  content.ForEachObject([&report](const LoadedFile& file, const engine::GameObject& go) {
-    if (const auto* animator = go.GetComponent<engine::Animator>())
-      CheckAnimator(file, go, *animator, report);
-  });
+  content.ForEachObject(
+      [&report](const LoadedFile& file, const engine::GameObject& go) { CheckAnimator(file, go, report); });
   content.ForEachAction([&report](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm&,
                                   const engine::FsmState& state, size_t index,
                                   const engine::FsmStateAction& action) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 #include "lockwise/lint/AnimationLint.h"
 
@@ -28,47 +27,30 @@ bool ComponentHasMethod(const engine::GameObject& go, const std::string& typeNam
   if (!wanted) return false;
   for (const auto& c : go.components()) {
     const engine::TypeInfo* type = types.TypeOf(*c);
-    if (!type || !type->IsA(*wanted)) continue;
-    std::string_view prefix, method = function;
-    if (const size_t dot = function.rfind('.'); dot != std::string_view::npos) {
-      prefix = function.substr(0, dot);
-      method = function.substr(dot + 1);
-    }
-    bool named = prefix.empty();
-    for (const engine::TypeInfo* t = type; t && !named; t = t->base) named = t->name == prefix;
-    return named && type->FindMethod(method);
+    if (type && type->IsA(*wanted)) return TypeHasMethod(*type, function);
   }
   return false;
 }
 
 void CheckObject(const LoadedFile& file, const engine::GameObject& go, const ById& ids, LintReport& report) {
-  for (const auto& c : go.components()) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
-    if (!type) continue;
-    for (const engine::FieldInfo& field : type->fields) {
-      if (field.valueKind != std::string_view("event")) continue;
-      for (const auto& call : field.save(type->castObject(c.get()))) {
+  ForEachBoundCall(
+      go, [&](const engine::TypeInfo& type, const engine::FieldInfo& field, const nlohmann::json& call) {
         const auto& target = call["target"];
-        if (!target.is_object() || !target.contains("ref") || !target["ref"].is_string()) continue;
+        if (!target.is_object() || !target.contains("ref") || !target["ref"].is_string()) return;
         const auto it = ids.find(target["ref"].get<std::string>());
-        if (it == ids.end()) continue;  // outside this file (a prefab's own)
+        if (it == ids.end()) return;  // outside this file (a prefab's own)
         const std::string method = call.value("method", "");
         const std::string component = target.contains("component") && target["component"].is_string()
                                           ? target["component"].get<std::string>()
                                           : "";
         const engine::GameObject& on = *it->second;
-        if (component.empty() ? HasMethod(on, method) : ComponentHasMethod(on, component, method)) continue;
-        engine::LoadContext ctx(file.file);
-        ctx.objectName = go.name();
-        ctx.fieldName = type->name + "." + field.name;
-        report.Error(ctx.Where(),
+        if (component.empty() ? HasMethod(on, method) : ComponentHasMethod(on, component, method)) return;
+        report.Error(LintContent::Where(file, go, type.name + "." + field.name),
                      component.empty()
                          ? "calls \"" + method + "\" on '" + on.name() + "', which no component of it has"
                          : "calls \"" + method + "\" on the " + component + " of '" + on.name() +
                                "', which has no such method");
-      }
-    }
-  }
+      });
 }
 
 }  // namespace

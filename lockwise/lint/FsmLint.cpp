@@ -1,13 +1,12 @@
 #include "lockwise/lint/FsmLint.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <variant>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
@@ -15,6 +14,8 @@
 #include "lockwise/fsm/LWAnimatorEventToState.h"
 #include "lockwise/fsm/LWEvent.h"
 #include "lockwise/fsm/LWFsmChangeState.h"
+#include "lockwise/lint/AnimationLint.h"
+#include "lockwise/lint/BindingLint.h"
 
 namespace lockwise::lint {
 namespace {
@@ -50,26 +51,17 @@ std::string BroadcastEvent(std::string_view function, const engine::MethodArg& a
 // click calls ...") and by animation events.
 void CollectBoundEvents(const LintContent& content, EventNames& names) {
   content.ForEachObject([&names](const LoadedFile&, const engine::GameObject& go) {
-    for (const auto& c : go.components()) {
-      const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(*c);
-      if (!type) continue;
-      for (const engine::FieldInfo& field : type->fields) {
-        if (field.valueKind != std::string_view("event")) continue;
-        for (const auto& call : field.save(type->castObject(c.get())))
+    ForEachBoundCall(
+        go, [&names](const engine::TypeInfo&, const engine::FieldInfo&, const nlohmann::json& call) {
           if (call.contains("arg") && call["arg"].is_string())
             if (std::string e = BroadcastEvent(call.value("method", ""), call["arg"].get<std::string>());
                 !e.empty())
               names.sent.insert(e);
-      }
-    }
-    const auto* animator = go.GetComponent<engine::Animator>();
-    if (!animator || !animator->controller()) return;
-    for (const engine::AnimatorLayer& layer : animator->controller()->layers())
-      for (const engine::AnimatorState& state : layer.states) {
-        if (!state.clip) continue;
-        for (const engine::AnimEvent& event : state.clip->events())
-          if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
-      }
+        });
+    ForEachClipState(go, [&names](const engine::AnimatorState& state) {
+      for (const engine::AnimEvent& event : state.clip->events())
+        if (std::string e = BroadcastEvent(event.function, event.arg); !e.empty()) names.sent.insert(e);
+    });
   });
 }
 
@@ -112,20 +104,21 @@ StateChange StateChangeOf(const engine::FsmStateAction& action) {
   return {};
 }
 
-// States other machines (or this one) move this one to, or a component of
-// the scene does from code (ILWFsmDriver).
-std::set<std::string, std::less<>> StatesSetFromOutside(const LintContent& content,
-                                                        const engine::Fsm& target) {
-  std::set<std::string, std::less<>> states;
-  content.ForEachFsm([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm& fsm) {
-    ForEachAction(fsm, [&](const engine::FsmStateAction& action) {
-      const StateChange change = StateChangeOf(action);
-      if (change.target == &target && !change.state->UsesVariable()) states.insert(change.state->constant());
-    });
+using StateNames = std::set<std::string, std::less<>>;
+
+// By machine, the states other machines (or it) move it to, or a component
+// of the scene does from code (ILWFsmDriver).
+std::map<const engine::Fsm*, StateNames> StatesSetFromOutside(const LintContent& content) {
+  std::map<const engine::Fsm*, StateNames> states;
+  content.ForEachAction([&](const LoadedFile&, const engine::GameObject&, const engine::Fsm&,
+                            const engine::FsmState&, size_t, const engine::FsmStateAction& action) {
+    const StateChange change = StateChangeOf(action);
+    if (change.target && !change.state->UsesVariable())
+      states[change.target].insert(change.state->constant());
   });
   ForEachDriver(content, [&](const ILWFsmDriver& driver) {
     driver.ForEachDrivenState([&](const engine::Fsm* fsm, std::string_view state) {
-      if (fsm == &target) states.emplace(state);
+      if (fsm) states[fsm].emplace(state);
     });
   });
   return states;
@@ -207,10 +200,12 @@ class MachineCheck {
 
 void CheckMachines(const LintContent& content, LintReport& report) {
   const EventNames names = CollectEvents(content);
+  const auto outside = StatesSetFromOutside(content);
   content.ForEachFsm([&](const LoadedFile& file, const engine::GameObject& go, const engine::Fsm& fsm) {
     MachineCheck check(file, go, fsm, report);
     check.Events(names);
-    check.Reachability(StatesSetFromOutside(content, fsm));
+    const auto it = outside.find(&fsm);
+    check.Reachability(it != outside.end() ? it->second : StateNames{});
   });
   CheckActions(content, names, report);
 }

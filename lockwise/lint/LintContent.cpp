@@ -14,13 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneAsset.h"
 #include "engine/resources/TextAsset.h"
-#include "lockwise/records/AchievementVoCfgMgr.h"
-#include "lockwise/records/AnswerVoCfgMgr.h"
-#include "lockwise/records/BagItemCombineVoCfgMgr.h"
-#include "lockwise/records/BagItemVoCfgMgr.h"
-#include "lockwise/records/LevelVoCfgMgr.h"
-#include "lockwise/records/TipVoCfgMgr.h"
-#include "lockwise/records/UiTextVoCfgMgr.h"
+#include "lockwise/records/ConfigTables.h"
 
 namespace lockwise::lint {
 
@@ -93,25 +87,26 @@ bool LintContent::HasScene(const std::string& name) const {
                      [&name](const LoadedFile& f) { return f.scene == name; });
 }
 
+std::string LintContent::Where(const LoadedFile& file, const engine::GameObject& go,
+                               const std::string& field) {
+  engine::LoadContext ctx(file.file);
+  ctx.objectName = go.name();
+  ctx.fieldName = field;
+  return ctx.Where();
+}
+
 std::string LintContent::ActionWhere(const LoadedFile& file, const engine::GameObject& go,
                                      const engine::FsmState& state, size_t index,
                                      const engine::FsmStateAction& action) {
   const engine::TypeInfo* type = engine::TypeRegistry::Get().TypeOf(action);
-  engine::LoadContext ctx(file.file);
-  ctx.objectName = go.name();
-  ctx.fieldName = "Fsm.states[" + state.name() + "].actions[" + std::to_string(index) + ":" +
-                  (type ? type->name : std::string("?")) + "]";
-  return ctx.Where();
+  return Where(file, go,
+               "Fsm.states[" + state.name() + "].actions[" + std::to_string(index) + ":" +
+                   (type ? type->name : std::string("?")) + "]");
 }
 
 void LintContent::LoadTables(LintReport& report) {
-  InitTable<AchievementVoCfgMgr>("Configs/AchievementCfg", report);
-  InitTable<BagItemCombineVoCfgMgr>("Configs/BagItemCombineCfg", report);
-  InitTable<BagItemVoCfgMgr>("Configs/BagItemCfg", report);
-  InitTable<LevelVoCfgMgr>("Configs/LevelCfg", report);
-  InitTable<TipVoCfgMgr>("Configs/TipCfg", report);
-  InitTable<AnswerVoCfgMgr>("Configs/AnswerCfg", report);
-  InitTable<UiTextVoCfgMgr>("Configs/UiTextCfg", report);
+  ForEachConfigTable(
+      [&report]<class Table>(std::string_view path) { InitTable<Table>(std::string(path), report); });
 }
 
 void LintContent::LoadPrefabs(LintReport& report) {

@@ -30,6 +30,8 @@ class LintContent {
   // Resource paths (no extension) of the files under the root ending in `suffix`, sorted.
   static std::vector<std::string> PathsEndingIn(std::string_view suffix);
 
+  // "file: object 'X': field 'F'", as the loader names a field of an object.
+  static std::string Where(const LoadedFile& file, const engine::GameObject& go, const std::string& field);
   // "file: object 'X': field 'Fsm.states[S].actions[i:Type]'", as the loader names an action.
   static std::string ActionWhere(const LoadedFile& file, const engine::GameObject& go,
                                  const engine::FsmState& state, size_t index,

@@ -4,13 +4,11 @@
 #include <variant>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/log/LogCapture.h"
-#include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
+#include "lockwise/lint/AnimationLint.h"
 #include "lockwise/records/LWConfig.h"
 #include "lockwise/sound/LWAudioIDPlay.h"
 #include "lockwise/sound/LWAudioIDStop.h"
@@ -48,22 +46,16 @@ void CheckSounds(const LintContent& content, LintReport& report) {
       report.Error(LintContent::ActionWhere(file, go, state, index, action), why);
   });
   content.ForEachObject([&report](const LoadedFile& file, const engine::GameObject& go) {
-    const auto* animator = go.GetComponent<engine::Animator>();
-    if (!animator || !animator->controller()) return;
-    engine::LoadContext ctx(file.file);
-    ctx.objectName = go.name();
-    ctx.fieldName = "Animator.controller";
-    for (const engine::AnimatorLayer& layer : animator->controller()->layers())
-      for (const engine::AnimatorState& state : layer.states) {
-        if (!state.clip) continue;
-        for (const engine::AnimEvent& event : state.clip->events()) {
-          const auto* id = std::get_if<std::string>(&event.arg);
-          if (!id || !PlaysSound(event.function)) continue;
-          if (std::string why = MissingSound(*id); !why.empty())
-            report.Error(ctx.Where(), "clip \"" + state.clip->path() + "\" (state \"" + state.name +
-                                          "\") calls \"" + event.function + "\": " + why);
-        }
+    ForEachClipState(go, [&](const engine::AnimatorState& state) {
+      for (const engine::AnimEvent& event : state.clip->events()) {
+        const auto* id = std::get_if<std::string>(&event.arg);
+        if (!id || !PlaysSound(event.function)) continue;
+        if (std::string why = MissingSound(*id); !why.empty())
+          report.Error(LintContent::Where(file, go, "Animator.controller"),
+                       "clip \"" + state.clip->path() + "\" (state \"" + state.name + "\") calls \"" +
+                           event.function + "\": " + why);
       }
+    });
   });
 }
 

@@ -7,13 +7,9 @@
 set -u
 bin=$1
 src=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
 . "$(dirname "$0")/RunLockwise.sh"
 
-cp -R "$src/Resources" "$dir/level"
-cp -R "$src/tests/data/level/." "$dir/level/"
+content level "$src/tests/data/level"
 
 command -v dot >/dev/null || fail "Graphviz's dot is not installed (tools/setup.sh installs it)"
 run 0 '' graph Level1 --out "$dir/level1.svg" --resources "$dir/level"

@@ -5,12 +5,9 @@
 # Usage: InstallTest.sh <cmake> <build folder>
 set -u
 cmake=$1 build=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+. "$(dirname "$0")/RunLockwise.sh"
 prefix=$dir/prefix
 bin=$prefix/bin/lockwise
-
-. "$(dirname "$0")/RunLockwise.sh"
 
 "$cmake" --install "$build" --prefix "$prefix" >"$dir/install.log" 2>&1 ||
   fail "install: $(cat "$dir/install.log")"

@@ -6,9 +6,6 @@
 set -u
 bin=$1
 src=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
 . "$(dirname "$0")/RunLockwise.sh"
 
 # Every line is a finding; any that is not a warning fails the content.
@@ -19,8 +16,7 @@ only_warnings() {
 run 0 '' lint --resources "$src/Resources"
 only_warnings Resources
 
-cp -R "$src/Resources" "$dir/level"
-cp -R "$src/tests/data/level/." "$dir/level/"
+content level "$src/tests/data/level"
 run 0 '' lint --resources "$dir/level"
 only_warnings "Resources with the test level"
 grep -q 'Level1' "$dir/output" && fail "the test level's scene was not found: $(cat "$dir/output")"

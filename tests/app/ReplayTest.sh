@@ -9,9 +9,6 @@ set -u
 bin=$1
 playthrough=$2
 src=$3
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
 . "$(dirname "$0")/RunLockwise.sh"
 
 run 0 '' play --headless --frames 30 --scene FsmRoom --screen 320x568 --lang ja --data-dir "$dir/data" \
@@ -32,8 +29,7 @@ awk -v n="$downs" '/"phase":"began"/ { if (++d == n) next } /"phase":"ended"/ { 
 run 1 'the replay ended differently' play --headless --data-dir "$dir/data" --replay "$dir/one-tap-less.jsonl"
 
 # The test level's runs, on the shipped content with the level laid over it.
-cp -R "$src/Resources" "$dir/level"
-cp -R "$src/tests/data/level/." "$dir/level/"
+content level "$src/tests/data/level"
 for run in Level1Win Level1Coins Level1Lose; do
   run 0 '' play --headless --data-dir "$dir/$run" --resources "$dir/level" --replay "$src/tests/play/$run.replay.jsonl"
 done

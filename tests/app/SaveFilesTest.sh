@@ -5,9 +5,6 @@
 # Usage: SaveFilesTest.sh <path of lockwise>
 set -u
 bin=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
 . "$(dirname "$0")/RunLockwise.sh"
 
 mkfifo "$dir/fifo"

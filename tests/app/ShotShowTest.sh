@@ -6,13 +6,9 @@
 set -u
 bin=$1
 src=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
 . "$(dirname "$0")/RunLockwise.sh"
 
-cp -R "$src/Resources" "$dir/level"
-cp -R "$src/tests/data/level/." "$dir/level/"
+content level "$src/tests/data/level"
 common="--resources $dir/level --screen 160x284 --frames 40 --data-dir $dir/data"
 run 0 'wrote' shot Level1 $common --out "$dir/level.png"
 run 0 'wrote' shot Level1 $common --show SetUpPanel --out "$dir/setup.png"

@@ -7,16 +7,7 @@
 set -u
 bin=$1
 src=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-
 . "$(dirname "$0")/RunLockwise.sh"
-
-# content <name> <overlay folder, or "">: the shipped content with it laid over.
-content() {
-  cp -R "$src/Resources" "$dir/$1"
-  [ -z "$2" ] || cp -R "$2/." "$dir/$1/"
-}
 
 content shipped ''
 for pair in $(sed -n 's/.*"ID": *"\([^"]*\)", *"Path": *"\([^"]*\)".*/\1:\2/p' "$src/Resources/Configs/LevelCfg.json"); do
