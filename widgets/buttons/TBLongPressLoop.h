@@ -11,7 +11,8 @@ template <auto Loop, class T>
 void StartLongPressLoop(T* button, bool longPress, bool& registered) {
   if (!longPress) return;
   if (TBSchedule* schedule = TBSchedule::SP()) {
-    schedule->AddScheduleEntry(TBLoopHandler::Bind<Loop>(button), button, TBSchedule::DEFAULT_ENTRY_PRIORITY, false);
+    schedule->AddScheduleEntry(TBLoopHandler::Bind<Loop>(button), button, TBSchedule::DEFAULT_ENTRY_PRIORITY,
+                               false);
     registered = true;
   }
 }
@@ -20,7 +21,8 @@ template <auto Loop, class T>
 void StopLongPressLoop(T* button, bool& registered) {
   if (!registered) return;
   registered = false;
-  if (TBSchedule* schedule = TBSchedule::SP()) schedule->RemoveSchedule(TBLoopHandler::Bind<Loop>(button), button);
+  if (TBSchedule* schedule = TBSchedule::SP())
+    schedule->RemoveSchedule(TBLoopHandler::Bind<Loop>(button), button);
 }
 
 }  // namespace Tamber
