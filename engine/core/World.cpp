@@ -176,7 +176,7 @@ void World::InsertLive(Component& c) {
   }
   auto it = FindEntry(c);
   if (it != m_live.end() && it->creation == entry.creation && it->order == entry.order)
-    *it = entry;  // its removed entry, not compacted yet
+    *it = entry;  // its own entry, or its removed one not compacted yet
   else
     m_live.insert(it, entry);
 }
@@ -203,10 +203,8 @@ void World::MergePending() {
   if (m_toAdd.empty()) return;
   for (const Ref<Component>& ref : m_toAdd) {
     Component* c = ref.Get();
-    if (!c || !c->m_inUpdateList) continue;
-    auto it = FindEntry(*c);
-    if (it != m_live.end() && it->component == c) continue;
-    InsertLive(*c);
+    // One already listed has its entry rewritten in place.
+    if (c && c->m_inUpdateList) InsertLive(*c);
   }
   m_toAdd.clear();
 }

@@ -39,6 +39,11 @@ bool Italic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::Bold
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(a)); }
 
+// A box side of `units` canvas units in whole pixels, at least one.
+int BoxPixels(float units, float ppu) {
+  return std::max(1, static_cast<int>(std::floor(units * ppu + 0.5f)));
+}
+
 // Whether a measured block fits a box of w x h pixels (one pixel of slack, as
 // the rasteriser keeps).
 bool FitsBox(Vec2 px, bool split, bool wrap, int w, int h) {
@@ -112,8 +117,7 @@ TextRequest Text::MakeRequest(int pixelSize) const {
 }
 
 TextRequest Text::DrawRequest(Vec2 box, float ppu, int* size) const {
-  const int boxWidth = std::max(1, static_cast<int>(std::floor(box.x * ppu + 0.5f)));
-  const int boxHeight = std::max(1, static_cast<int>(std::floor(box.y * ppu + 0.5f)));
+  const int boxWidth = BoxPixels(box.x, ppu), boxHeight = BoxPixels(box.y, ppu);
   const bool wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap;
   auto request = [&](int canvasSize) {
     TextRequest r = MakeRequest(static_cast<int>(std::lround(canvasSize * ppu)));
@@ -164,9 +168,7 @@ TextFit Text::Fit(Vec2 box, float ppu) const {
   const Vec2 px = TextRasterizer::Measure(r, &fit.lines, &split);
   fit.needed = {px.x / ppu, px.y / ppu};
   fit.splitWord = wrap && split;
-  const int boxWidth = std::max(1, static_cast<int>(std::floor(box.x * ppu + 0.5f)));
-  const int boxHeight = std::max(1, static_cast<int>(std::floor(box.y * ppu + 0.5f)));
-  fit.overflows = !FitsBox(px, false, wrap, boxWidth, boxHeight);
+  fit.overflows = !FitsBox(px, false, wrap, BoxPixels(box.x, ppu), BoxPixels(box.y, ppu));
   fit.missing = TextRasterizer::MissingGlyphs(r);
   return fit;
 }

@@ -6,8 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/audio/TBAudioManager.h"
-#include "framework/schedule/TBSchedule.h"
 #include "widgets/buttons/TBGreySwitch.h"
+#include "widgets/buttons/TBLongPressLoop.h"
 
 namespace lockwise {
 
@@ -73,21 +73,13 @@ void VelButtonScale::OnPointerClick(engine::PointerEventData& data) {
 
 void VelButtonScale::OnEnable() {
   m_isDown = false;
-  if (!m_isLongPress) return;
-  if (Tamber::TBSchedule* schedule = Tamber::TBSchedule::SP()) {
-    schedule->AddScheduleEntry(Tamber::TBLoopHandler::Bind<&VelButtonScale::onLoop>(this), this,
-                               Tamber::TBSchedule::DEFAULT_ENTRY_PRIORITY, false);
-    m_loopRegistered = true;
-  }
+  Tamber::StartLongPressLoop<&VelButtonScale::onLoop>(this, m_isLongPress, m_loopRegistered);
 }
 
 void VelButtonScale::OnDisable() {
   // A button switched off while held stops its looping sound too.
   Release();
-  if (!m_loopRegistered) return;
-  m_loopRegistered = false;
-  if (Tamber::TBSchedule* schedule = Tamber::TBSchedule::SP())
-    schedule->RemoveSchedule(Tamber::TBLoopHandler::Bind<&VelButtonScale::onLoop>(this), this);
+  Tamber::StopLongPressLoop<&VelButtonScale::onLoop>(this, m_loopRegistered);
 }
 
 void VelButtonScale::onLoop(float) {

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/events/EventData.h"
 #include "engine/ui/Image.h"
-#include "framework/schedule/TBSchedule.h"
 #include "widgets/buttons/TBGreySwitch.h"
+#include "widgets/buttons/TBLongPressLoop.h"
 
 namespace Tamber {
 
@@ -44,22 +44,12 @@ void TBButtonScale::OnPointerClick(engine::PointerEventData& data) {
 
 void TBButtonScale::OnEnable() {
   m_isDown = false;
-  if (!m_isLongPress) return;
-  if (TBSchedule* schedule = TBSchedule::SP()) {
-    schedule->AddScheduleEntry(TBLoopHandler::Bind<&TBButtonScale::onLoop>(this), this,
-                               TBSchedule::DEFAULT_ENTRY_PRIORITY, false);
-    m_loopRegistered = true;
-  }
+  StartLongPressLoop<&TBButtonScale::onLoop>(this, m_isLongPress, m_loopRegistered);
 }
 
 void TBButtonScale::OnDisable() {
   m_isDown = false;
-  // By what was registered, not by the flag now: the flag may have changed
-  // while active, and a left-over entry would call a destroyed button.
-  if (!m_loopRegistered) return;
-  m_loopRegistered = false;
-  if (TBSchedule* schedule = TBSchedule::SP())
-    schedule->RemoveSchedule(TBLoopHandler::Bind<&TBButtonScale::onLoop>(this), this);
+  StopLongPressLoop<&TBButtonScale::onLoop>(this, m_loopRegistered);
 }
 
 void TBButtonScale::onLoop(float) {

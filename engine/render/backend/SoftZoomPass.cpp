@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
+
+#include "engine/render/backend/SoftPixel.h"
 
 namespace engine::soft {
 namespace {
@@ -20,10 +21,6 @@ int64_t Start(float c, float m) {
 
 uint32_t Weight(int64_t t) { return uint32_t(t >> (kFracBits - 8)) & 255; }
 int Clamp(int64_t whole, int size) { return int(std::clamp<int64_t>(whole, 0, size - 1)); }
-
-uint32_t Load(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 // A pixel's four channels as 16-bit lanes of one word: r, g, b, a from the
 // lowest.
@@ -57,7 +54,8 @@ void AverageWithScaled(Image dst, ConstImage src, float cx, float cy, float m) {
     const uint8_t* r1 = src.pixels + size_t(Clamp((v >> kFracBits) + 1, h)) * size_t(w) * 4;
     const uint64_t fy = Weight(v);
     for (int x = first; x <= last; ++x)
-      mixed[x] = Spread(Load(r0 + size_t(x) * 4)) * (256 - fy) + Spread(Load(r1 + size_t(x) * 4)) * fy;
+      mixed[x] =
+          Spread(LoadPixel(r0 + size_t(x) * 4)) * (256 - fy) + Spread(LoadPixel(r1 + size_t(x) * 4)) * fy;
     const uint8_t* copy = src.pixels + size_t(y) * size_t(w) * 4;
     uint8_t* out = dst.pixels + size_t(y) * size_t(w) * 4;
     int64_t u = u0;
@@ -78,12 +76,10 @@ void AverageWithScaled(Image dst, ConstImage src, float cx, float cy, float m) {
                               (uint64_t(255) << 48);
       // Normal blending at source alpha 128 over the copy, all four lanes
       // at once: div255(s * 128 + d * 127) with SoftRasterizer's rounding.
-      uint64_t mix = sample * 128 + Spread(Load(copy)) * 127 + kRound;
+      uint64_t mix = sample * 128 + Spread(LoadPixel(copy)) * 127 + kRound;
       mix = ((mix + ((mix >> 8) & kByteLanes16)) >> 8) & kByteLanes16;
       mix = (mix | mix >> 8) & 0x0000FFFF0000FFFFull;
-      const uint32_t px = uint32_t(mix | mix >> 16);
-      const uint8_t bytes[4] = {uint8_t(px), uint8_t(px >> 8), uint8_t(px >> 16), uint8_t(px >> 24)};
-      std::memcpy(out, bytes, 4);
+      StorePixel(out, uint32_t(mix | mix >> 16));
     }
   }
 }
